@@ -1,0 +1,83 @@
+#include "common/process/InstanceControl.h"
+
+#include "common/process/CNamedMutex.h"
+#include "platform/core/MessageSink.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The family word given last (process-wide, as the checks remember it).
+CString& RememberedFamilyWord() {
+    static CString word;
+    return word;
+}
+
+// Every instance mutex this process took; the last one is the current one.
+std::vector<std::unique_ptr<CNamedMutex>>& HeldMutexes() {
+    static std::vector<std::unique_ptr<CNamedMutex>> held;
+    return held;
+}
+
+CString BaseName(const char* familyWord, const char* programWord) {
+    if (familyWord != nullptr && familyWord[0] != '\0') {
+        RememberedFamilyWord() = familyWord;
+    }
+    const CString& family = RememberedFamilyWord();
+    return family.IsEmpty() ? CString(programWord) : family + " " + programWord;
+}
+
+CNamedMutex::CreateResult TakeName(const CString& name) {
+    auto mutex = std::make_unique<CNamedMutex>();
+    CNamedMutex::CreateResult result = mutex->Create(name);
+    if (result == CNamedMutex::CreateResult::Created) {
+        HeldMutexes().push_back(std::move(mutex));
+    }
+    return result;
+}
+
+} // namespace
+
+CString InstanceMutexName(const char* familyWord, const char* programWord, int instance) {
+    return BaseName(familyWord, programWord) + (instance == 2 ? " 02" : " 01");
+}
+
+BOOL CheckSingleInstance(const char* familyWord, const char* programWord) {
+    return TakeName(InstanceMutexName(familyWord, programWord, 1)) == CNamedMutex::CreateResult::Created;
+}
+
+BOOL CheckDoubleStart(const char* familyWord, const char* programWord, BOOL allowSecond) {
+    CString base = BaseName(familyWord, programWord);
+    CNamedMutex::CreateResult first = TakeName(base + " 01");
+    if (first == CNamedMutex::CreateResult::Created) {
+        return TRUE;
+    }
+    if (first == CNamedMutex::CreateResult::Failed) {
+        return FALSE;
+    }
+    CString message;
+    if (!allowSecond) {
+        message.Format(u8"[%s.EXE] は既に起動されています", base.GetString());
+        AfxMessageBox(message);
+        return FALSE;
+    }
+    CNamedMutex::CreateResult second = TakeName(base + " 02");
+    if (second == CNamedMutex::CreateResult::Failed) {
+        return FALSE;
+    }
+    if (second == CNamedMutex::CreateResult::AlreadyExists) {
+        message.Format(u8"[%s.EXE] は既に二重起動されています", base.GetString());
+        AfxMessageBox(message);
+        return FALSE;
+    }
+    message.Format(u8"[%s.EXE] は既に起動されています。\n二重起動されますが、よろしいですか？", base.GetString());
+    return AfxMessageBox(message, MB_YESNO | MB_ICONQUESTION) != IDNO;
+}
+
+void ReleaseInstanceMutex() {
+    auto& held = HeldMutexes();
+    if (!held.empty()) {
+        held.pop_back();
+    }
+}
