@@ -3,9 +3,16 @@
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CView.h"
 
+#include "platform/ui/CMenu.h"
+#include "platform/ui/MdiArrangement.h"
+
+#include <QAction>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QStyle>
 
 IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
 
@@ -59,8 +66,86 @@ void CMDIFrameWnd::MDIActivate(CMDIChildWnd* child) {
         area_->setActiveSubWindow(sub);
 }
 
+int CMDIFrameWnd::CascadeStep() const {
+    QStyle* style = area_ ? area_->style() : nullptr;
+    if (!style)
+        return 24;
+    return style->pixelMetric(QStyle::PM_TitleBarHeight) +
+           style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+}
+
 void CMDIFrameWnd::MDICascade() {
-    area_->cascadeSubWindows();
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::StackingOrder))
+        if (!sub->isMinimized() && !sub->isHidden())
+            windows.append(sub);
+    QMdiSubWindow* active = area_->activeSubWindow();
+    const std::vector<QRect> rects =
+        platform::CascadeRects(area_->viewport()->size(), static_cast<int>(windows.size()), CascadeStep());
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        if (windows[i]->isMaximized())
+            windows[i]->showNormal();
+        windows[i]->setGeometry(rects[static_cast<std::size_t>(i)]);
+        windows[i]->raise();
+    }
+    if (active)
+        area_->setActiveSubWindow(active);
+}
+
+QPoint CMDIFrameWnd::FreeChildPosition(QPoint wanted, const CMDIChildWnd* child) const {
+    if (!area_)
+        return wanted;
+    std::vector<QPoint> taken;
+    QSize size(1, 1);
+    for (QMdiSubWindow* sub : area_->subWindowList()) {
+        if (child && sub == child->GetWidget())
+            size = sub->size();
+        else if (!sub->isMinimized())
+            taken.push_back(sub->pos());
+    }
+    return platform::StaggeredPosition(wanted, taken, size, area_->viewport()->size(), CascadeStep());
+}
+
+void CMDIFrameWnd::OnMenuAboutToShow(QMenu* menu) {
+    for (QAction* action : menu->actions()) {
+        const UINT id = CMenu::ActionId(action);
+        if (id == ID_WINDOW_CASCADE || id == ID_WINDOW_TILE_HORZ || id == ID_WINDOW_TILE_VERT ||
+            id == ID_WINDOW_ARRANGE) {
+            ListChildWindows(menu);
+            return;
+        }
+    }
+}
+
+void CMDIFrameWnd::ListChildWindows(QMenu* menu) {
+    static const char* const kEntryProperty = "verrantWindowEntry";
+    for (QAction* action : menu->actions())
+        if (action->property(kEntryProperty).toBool())
+            delete action;
+    const QList<QMdiSubWindow*> windows = area_ ? area_->subWindowList() : QList<QMdiSubWindow*>();
+    if (windows.isEmpty())
+        return;
+    QAction* separator = menu->addSeparator();
+    separator->setProperty(kEntryProperty, true);
+    QMdiSubWindow* active = area_->activeSubWindow();
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* sub = windows[i];
+        QString title = sub->windowTitle();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        const QString label = i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(title) : title;
+        QAction* entry = menu->addAction(label);
+        entry->setProperty(kEntryProperty, true);
+        CMenu::SetActionId(entry, AFX_IDM_FIRST_MDICHILD + static_cast<UINT>(i));
+        entry->setCheckable(true);
+        entry->setChecked(sub == active);
+        QObject::connect(entry, &QAction::triggered, area_, [this, sub = QPointer<QMdiSubWindow>(sub)] {
+            if (!sub)
+                return;
+            if (sub->isMinimized())
+                sub->showNormal();
+            area_->setActiveSubWindow(sub);
+        });
+    }
 }
 
 void CMDIFrameWnd::MDITile(bool) {
