@@ -5,6 +5,7 @@
 #include "analysis/core/CVerrant.h"
 #include "common/records/CTextFile.h"
 #include "common/records/DataFileSyntax.h"
+#include "common/records/FileMessage.h"
 #include "common/records/RecordFields.h"
 #include "common/records/TextHelpers.h"
 #include "platform/core/CException.h"
@@ -99,7 +100,7 @@ bool AnalysisFileReader::ReadHead(CTextFile& file) {
     const FormatTagCheck current = CheckFormatTag(line, kAnalysisTag);
     const FormatTagCheck old = CheckFormatTag(line, kAnalysisTagOld);
     if (line.GetLength() < 61 || (current != FormatTagCheck::Match && old != FormatTagCheck::Match)) {
-        AfxMessageBox(u8"解析ﾌｧｲﾙの形式エラーのため、読み込みできません");
+        ShowFileMessage(u8"解析ﾌｧｲﾙの形式エラーのため、読み込みできません", path_);
         StopAt(AnalysisReadError::kFormatTag, lastLine_, lastText_);
         return false;
     }

@@ -13,6 +13,7 @@
 #include "common/geometry/ModelExtent.h"
 #include "common/records/CTextFile.h"
 #include "common/records/ContainerHelpers.h"
+#include "common/records/FileMessage.h"
 #include "common/records/TextHelpers.h"
 #include "platform/core/CFile.h"
 #include "platform/core/DiskNames.h"
@@ -142,9 +143,7 @@ int CBlockDoc::WriteSloFile(platform::SafeFileWriter& writer) {
 
 void CBlockDoc::ReadErrorMessage(const char* path) {
     MessageBeep(0);
-    CString message;
-    message.Format(u8"ファイル読み込みエラーです。\n%s", path);
-    AfxMessageBox(message);
+    ShowFileMessage(u8"ファイル読み込みエラーです。", path);
     AfxThrowUserException();
 }
 

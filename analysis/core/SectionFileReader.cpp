@@ -104,9 +104,9 @@ int SectionFileReader::Read(const char* path) {
         AfxMessageBox(u8"メモリ・エラー!!!\n直ちに本プログラムを終了させて下さい。");
         return 0;
     }
-    // A file that ends before "END" (also at a line of a NUL byte or of 64 KiB, which ends the
-    // reading) or that a read error stops holds only a part of the model; the reader's message
-    // names no file, so the user is told which reference it was.
+    // A file that ends before "END", stops at a line of a NUL byte or of 64 KiB, or that a read
+    // error stops holds only a part of the model: after the reader's message comes the
+    // analysis program's read error of a reference file, as for a record that does not read.
     if (result == SectionReadResult::NoModelSize || result == SectionReadResult::Stopped ||
         result == SectionReadResult::EndedEarly || result == SectionReadResult::ReadError) {
         doc_.ReadErrorMessage(path);

@@ -59,7 +59,7 @@ Outcome RunBatch(const std::vector<std::string>& args, const std::string& shellP
 }
 
 std::string SaveQuestion(const fs::path& out) {
-    return out.string() + "\\n更新してもよろしいですか？\n";
+    return out.string() + "\n更新してもよろしいですか？\n";
 }
 
 int SlipLineCount(const fs::path& file) {
@@ -164,15 +164,38 @@ TEST_F(AnalysisBatchTest, AReportedFailureStillSavesAndExitsOne) {
 TEST_F(AnalysisBatchTest, ASaveBeyondTheFileSizeLimitFailsWithTheWriteErrorMessage) {
     Outcome run = RunBatch({In("sample.slo"), "--no-run", "--save", In("out.slo")}, "ulimit -f 1; ");
     EXPECT_EQ(run.status, 1); // nothing saved
-    EXPECT_EQ(run.output, SaveQuestion(dir_ / "out.slo") + "ﾌｧｲﾙ書き込みｴﾗｰです\n");
+    EXPECT_EQ(run.output, SaveQuestion(dir_ / "out.slo") + "ﾌｧｲﾙ書き込みｴﾗｰです\n" + In("out.slo") + "\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3); // the inputs only
     ExpectInputsUntouched();
+}
+
+// An analysis file cut short or of another form is named on a line of its own, under the
+// message, as a message box shows it.
+TEST_F(AnalysisBatchTest, AnAnalysisFileCutShortOrOfAnotherFormIsNamed) {
+    const std::string slo = testsupport::ReadBytes(dir_ / "sample.slo");
+    struct Case {
+        std::string bytes;
+        std::string told;
+    };
+    const Case cases[] = {
+        {slo.substr(0, slo.find("CALCF")),
+         "ﾌｧｲﾙが途中で終了しているため、読み込みできません\n" + In("cut.slo") + "\n"},
+        {"TITLE     not an analysis file\r\nEND\r\n",
+         "解析ﾌｧｲﾙの形式エラーのため、読み込みできません\n" + In("cut.slo") + "\n"},
+    };
+    for (const Case& c : cases) {
+        testsupport::WriteBytes(dir_ / "cut.slo", c.bytes);
+        Outcome run = RunBatch({In("cut.slo"), "--no-run", "--save", In("out.slo")});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, c.told);
+        EXPECT_FALSE(fs::exists(dir_ / "out.slo"));
+    }
 }
 
 TEST_F(AnalysisBatchTest, AFileThatDoesNotOpenSavesNothing) {
     Outcome run = RunBatch({In("missing.slo"), "--no-run", "--save", In("out.slo")});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, In("missing.slo") + "\\nﾌｧｲﾙが見つかりません\n");
+    EXPECT_EQ(run.output, In("missing.slo") + "\nﾌｧｲﾙが見つかりません\n");
     EXPECT_FALSE(fs::exists(dir_ / "out.slo"));
 }
 
@@ -202,7 +225,7 @@ TEST_F(AnalysisBatchTest, AReferenceFileCutShortIsRefusedAndNothingIsWritten) {
         testsupport::WriteSparseFile(dir_ / c.file, c.bytes, std::max<std::uint64_t>(c.size, c.bytes.size()));
         Outcome run = RunBatch({In("sample.slo"), "--save", In("out.slo")});
         EXPECT_EQ(run.status, 1);
-        const std::string named = platform::Utf8(u8"ファイル読み込みエラーです。\\n") + In(c.file) + "\n";
+        const std::string named = platform::Utf8(u8"ファイル読み込みエラーです。\n") + In(c.file) + "\n";
         ASSERT_GE(run.output.size(), named.size()) << run.output;
         EXPECT_EQ(run.output.substr(run.output.size() - named.size()), named) << run.output;
         EXPECT_FALSE(fs::exists(dir_ / "out.slo"));

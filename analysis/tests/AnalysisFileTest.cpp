@@ -1,6 +1,7 @@
 #include "SampleFilesTest.h"
 #include "testsupport/DamagedTextFile.h"
 #include "testsupport/FileBytes.h"
+#include "testsupport/NamedMessage.h"
 
 #include "analysis/core/AnalysisFileReader.h"
 #include "analysis/core/BlockDivision.h"
@@ -99,7 +100,9 @@ TEST_F(AnalysisFileTest, WrongTagAndMissingReferencesFailWithTheirMessages) {
     wrong.replace(wrong.find("TORVAN002"), 9, "TORVAN003");
     testsupport::WriteBytes(dir_ / "wrong.slo", wrong);
     EXPECT_EQ(Open("wrong.slo"), 0);
-    EXPECT_EQ(sink_.LastMessageUtf8(), Utf8(u8"解析ﾌｧｲﾙの形式エラーのため、読み込みできません"));
+    EXPECT_EQ(
+        sink_.LastMessageUtf8(),
+        testsupport::NamedMessage(u8"解析ﾌｧｲﾙの形式エラーのため、読み込みできません", dir_ / "wrong.slo"));
     fs::remove(dir_ / "sample.sec");
     EXPECT_EQ(Open("sample.slo"), 0);
     EXPECT_EQ(sink_.MessageCount(), 2); // the open message of the missing section model
@@ -168,7 +171,8 @@ TEST_F(AnalysisFileTest, AFileEndingEarlySaysSo) {
         sink_.Clear();
         EXPECT_EQ(Open("short.slo"), c.result) << c.endsBefore;
         EXPECT_EQ(sink_.MessagesUtf8(),
-                  std::vector<std::string>{Utf8(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません")})
+                  std::vector<std::string>{testsupport::NamedMessage(
+                      u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません", dir_ / "short.slo")})
             << c.endsBefore;
     }
 }
@@ -180,15 +184,19 @@ TEST_F(AnalysisFileTest, AFileEndingAfterItsReferencesOpensNothing) {
     testsupport::WriteBytes(dir_ / "short.slo", text.substr(0, text.find("CALCF")));
     EXPECT_EQ(doc_.OnOpenDocument((dir_ / "short.slo").c_str()), 0);
     EXPECT_EQ(sink_.MessagesUtf8(),
-              std::vector<std::string>{Utf8(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません")});
+              std::vector<std::string>{testsupport::NamedMessage(
+                  u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません", dir_ / "short.slo")});
 }
 
 // The analysis file, its section model or its measurements with whole lines, then NUL bytes
-// to 2 GB or a line over 64 KiB: each reader stops where the file turns, with the message it
-// gives a file that ends there (the measurement reader stops quietly), and never reads the
-// rest; the read error names the file that turned, and nothing opens.
+// to 2 GB or a line over 64 KiB: each reader stops where the file turns and never reads the
+// rest; the section model's reader tells it as a file that does not read (not one that ended
+// early), the measurement reader stops quietly; the read error names the file that turned,
+// and nothing opens.
 TEST_F(AnalysisFileTest, AFileThatTurnsToNulsOrAnOverlongLineIsReadNoFurther) {
-    const std::string premature = Utf8(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません");
+    auto fileReadError = [this](const char* file) {
+        return testsupport::NamedMessage(u8"ﾌｧｲﾙ読み込みｴﾗｰです", dir_ / file);
+    };
     auto readError = [this](const char* file) {
         return Utf8(u8"ファイル読み込みエラーです。\n") + (dir_ / file).string();
     };
@@ -199,7 +207,7 @@ TEST_F(AnalysisFileTest, AFileThatTurnsToNulsOrAnOverlongLineIsReadNoFurther) {
     };
     const std::vector<Case> cases = {
         {"sample.slo", "BOUND", {readError("sample.slo")}},
-        {"sample.sec", "SITE", {premature, readError("sample.sec")}},
+        {"sample.sec", "SITE", {fileReadError("sample.sec"), readError("sample.sec")}},
         {"sample.dis", "DISP", {readError("sample.dis")}},
     };
     for (const Case& c : cases) {
@@ -411,9 +419,10 @@ TEST_F(AnalysisFileTest, LimitsAndTruncationInTheReferencedFilesFailTheOpen) {
     sink_.Clear();
     EXPECT_EQ(Open("sample.slo"), 0);
     EXPECT_EQ(sink_.MessagesUtf8(),
-              (std::vector<std::string>{Utf8(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません"),
-                                        Utf8(u8"ファイル読み込みエラーです。\n") +
-                                            (dir_ / "sample.sec").string()}));
+              (std::vector<std::string>{
+                  testsupport::NamedMessage(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません",
+                                            dir_ / "sample.sec"),
+                  Utf8(u8"ファイル読み込みエラーです。\n") + (dir_ / "sample.sec").string()}));
 }
 
 // The main road without a window: the sample analysed by both polygon methods, the slip

@@ -10,6 +10,7 @@
 #include "platform/core/SafeFileWriter.h"
 #include "testsupport/ChildProcess.h"
 #include "testsupport/Fixtures.h"
+#include "testsupport/NamedMessage.h"
 #include "testsupport/NonRegularFile.h"
 
 #include <algorithm>
@@ -229,7 +230,8 @@ TEST_F(PlotFileTest, ARunThatFailsLeavesTheEarlierFilesTogether) {
     EXPECT_EQ(written, 0);
     EXPECT_EQ(dir_.Read("sample.p00"), "old index\n");
     EXPECT_EQ(dir_.Read("sample.p01"), "old page\n");
-    EXPECT_EQ(sink_.LastMessageUtf8(), platform::Utf8(u8"ﾌｧｲﾙ書き込みｴﾗｰです"));
+    EXPECT_EQ(sink_.LastMessageUtf8(),
+              testsupport::NamedMessage(u8"ﾌｧｲﾙ書き込みｴﾗｰです", dir_.File("sample.p00")));
 }
 
 // A FIFO, socket, device or directory at the index's or the page's name is refused with a

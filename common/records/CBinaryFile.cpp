@@ -1,6 +1,7 @@
 #include "CBinaryFile.h"
 
 #include "common/records/CTextFile.h"
+#include "common/records/FileMessage.h"
 #include "platform/core/MessageSink.h"
 #include "platform/core/Unset.h"
 
@@ -159,9 +160,9 @@ void CBinaryFile::WriteItem(const void* bytes, UINT count, bool isString) {
     } catch (const CFileException& error) {
         MessageBeep(0);
         if (error.m_cause == CFileException::diskFull) {
-            AfxMessageBox(isString ? kDiskFullString : kDiskFullItem);
+            ShowFileMessage(isString ? kDiskFullString : kDiskFullItem, GetFilePath());
         } else {
-            AfxMessageBox(kWriteError);
+            ShowFileMessage(kWriteError, GetFilePath());
         }
         throw;
     }
@@ -213,11 +214,12 @@ int CBinaryFile::WriteDWord(DWORD value) {
 }
 
 BOOL CloseFileWithMessage(CBinaryFile& file) {
+    const CString path = file.GetFilePath();
     try {
         file.Close();
     } catch (const CFileException&) {
         MessageBeep(0);
-        AfxMessageBox(u8"ﾌｧｲﾙを閉じる際にｴﾗｰが発生しました");
+        ShowFileMessage(u8"ﾌｧｲﾙを閉じる際にｴﾗｰが発生しました", path);
         return FALSE;
     }
     return TRUE;

@@ -4,8 +4,8 @@
 //
 // A read that fails hands a marker value to the caller (see each operation) and
 // throws the CFileException on without a message; a read past the end of the file
-// throws with cause endOfFile. A write that fails beeps, shows its message and
-// throws on. In short-int mode (old figure files) ReadInt reads 2 bytes.
+// throws with cause endOfFile. A write that fails beeps, shows its message (naming the
+// file) and throws on. In short-int mode (old figure files) ReadInt reads 2 bytes.
 
 #include "platform/core/CFile.h"
 #include "platform/core/SafeFileWriter.h"
@@ -54,6 +54,6 @@ private:
     unsigned char transfer_[8] = {};
 };
 
-// Closes the file; a failing close beeps and shows "ﾌｧｲﾙを閉じる際にｴﾗｰが発生しました" and
-// gives FALSE, else TRUE.
+// Closes the file; a failing close beeps and shows "ﾌｧｲﾙを閉じる際にｴﾗｰが発生しました" with the
+// file's name and gives FALSE, else TRUE.
 BOOL CloseFileWithMessage(CBinaryFile& file);

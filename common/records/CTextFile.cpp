@@ -1,5 +1,6 @@
 #include "CTextFile.h"
 
+#include "common/records/FileMessage.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/MessageSink.h"
 
@@ -17,14 +18,14 @@ const char8_t kDiskFull[] = u8"ﾃﾞｨｽｸが一杯のため、ﾌｧｲﾙ�
 const char8_t kWriteError[] = u8"ﾌｧｲﾙ書き込みｴﾗｰです";
 const char8_t kCloseError[] = u8"ﾌｧｲﾙを閉じる際にｴﾗｰが発生しました";
 
-void BeepAndShow(const char8_t* text) {
+void BeepAndShow(const char8_t* text, const char* path) {
     MessageBeep(0);
-    AfxMessageBox(text);
+    ShowFileMessage(text, path);
 }
 
 // The message of a failed write: a full disk has its own.
-void ShowWriteError(const CFileException& error) {
-    BeepAndShow(error.m_cause == CFileException::diskFull ? kDiskFull : kWriteError);
+void ShowWriteError(const CFileException& error, const char* path) {
+    BeepAndShow(error.m_cause == CFileException::diskFull ? kDiskFull : kWriteError, path);
 }
 
 } // namespace
@@ -40,7 +41,7 @@ bool CommitWithMessage(platform::SafeFileWriter& writer) {
     try {
         writer.Commit();
     } catch (const CFileException& error) {
-        ShowWriteError(error);
+        ShowWriteError(error, writer.TargetPath());
         return false;
     }
     return true;
@@ -61,7 +62,7 @@ bool CommitWithBackupQuestion(platform::SafeFileWriter& writer, const char8_t* q
             writer.Commit();
         }
     } catch (const CFileException& error) {
-        ShowWriteError(error);
+        ShowWriteError(error, writer.TargetPath());
         return false;
     }
     return true;
@@ -111,10 +112,10 @@ void CTextFile::ReportReadError(const CFileException& error, bool quietAtEnd) {
     MessageBeep(0);
     if (error.m_cause == CFileException::endOfFile) {
         if (!quietAtEnd) {
-            AfxMessageBox(kPrematureEnd);
+            ShowFileMessage(kPrematureEnd, GetFilePath());
         }
     } else {
-        AfxMessageBox(kReadError);
+        ShowFileMessage(kReadError, GetFilePath());
     }
 }
 
@@ -127,7 +128,7 @@ int CTextFile::ReadLine(char* buffer, int size) {
         ReportReadError(error, false);
         throw;
     }
-    AfxMessageBox(kPrematureEnd);
+    ReportEnd();
     return 0;
 }
 
@@ -162,10 +163,16 @@ int CTextFile::ReadLine(CString& line) {
 CString CTextFile::ReadRequiredLine() {
     CString line;
     if (!ReadLine(line)) {
-        AfxMessageBox(kPrematureEnd);
+        ReportEnd();
         AfxThrowFileException(CFileException::endOfFile, -1, GetFilePath());
     }
     return line;
+}
+
+void CTextFile::ReportEnd() {
+    // A file whose reading a damaged line ended did not end early: what follows is unread.
+    ThrowIfDamaged();
+    ShowFileMessage(kPrematureEnd, GetFilePath());
 }
 
 void CTextFile::ThrowIfDamaged() {
@@ -175,6 +182,19 @@ void CTextFile::ThrowIfDamaged() {
     const CFileException damaged(CFileException::genericException, -1, GetFilePath());
     ReportReadError(damaged, true);
     throw damaged;
+}
+
+bool CTextFile::HoldsOverlongLine(std::string_view bytes) {
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    while (end - at >= static_cast<std::ptrdiff_t>(kLongestLine)) {
+        const void* lineEnd = std::memchr(at, '\n', kLongestLine);
+        if (!lineEnd) {
+            return true;
+        }
+        at = static_cast<const char*>(lineEnd) + 1;
+    }
+    return false;
 }
 
 bool CTextFile::ReadRest(std::string& bytes, std::size_t limit) {
@@ -195,20 +215,26 @@ bool CTextFile::ReadRest(std::string& bytes, std::size_t limit) {
                     bytes.resize(start + limit);
                     return false;
                 }
-                return true; // a short read is the end: errors throw
+                break; // a short read is the end: errors throw
             }
         }
     } catch (const CFileException& error) {
         ReportReadError(error, true);
         throw;
     }
+    if (HoldsOverlongLine(std::string_view(bytes).substr(start))) {
+        const CFileException damaged(CFileException::genericException, -1, GetFilePath());
+        ReportReadError(damaged, true);
+        throw damaged;
+    }
+    return true;
 }
 
 int CTextFile::WriteLine(const char* text) {
     try {
         WriteStringAndLineEnd(text);
     } catch (const CFileException& error) {
-        ShowWriteError(error);
+        ShowWriteError(error, GetFilePath());
         throw;
     }
     return 1;
@@ -218,13 +244,14 @@ int CTextFile::WriteLines(std::string_view lines) {
     try {
         Write(lines.data(), static_cast<UINT>(lines.size()));
     } catch (const CFileException& error) {
-        ShowWriteError(error);
+        ShowWriteError(error, GetFilePath());
         throw;
     }
     return 1;
 }
 
 void CTextFile::Close() {
+    const CString path = GetFilePath();
     // What the stream still buffers is written here: a full disk met now is a write error
     // like one met by WriteLine, not a failing close.
     if (m_pStream && __fwriting(m_pStream)) {
@@ -232,14 +259,14 @@ void CTextFile::Close() {
             Flush();
         } catch (const CFileException& error) {
             Abort();
-            ShowWriteError(error);
+            ShowWriteError(error, path);
             throw;
         }
     }
     try {
         CStdioFile::Close();
     } catch (const CFileException&) {
-        BeepAndShow(kCloseError);
+        BeepAndShow(kCloseError, path);
         throw;
     }
 }

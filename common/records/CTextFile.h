@@ -1,8 +1,8 @@
 #pragma once
 // Line-oriented text file of the suite's record files. Every file error reaches the
-// user once, as a Japanese message through the message sink; read and write errors
-// are then thrown on as CFileException so that the caller can abandon the whole file
-// without a second message.
+// user once, as a Japanese message through the message sink that names the file
+// (FileMessage.h); read and write errors are then thrown on as CFileException so that the
+// caller can abandon the whole file without a second message.
 //
 // Lines are written with CR LF and read with CR LF or LF. A line longer than the
 // caller's buffer is cut (never inside a double-byte character) and the rest of the
@@ -37,20 +37,25 @@ public:
     int Open(platform::SafeFileWriter& writer, UINT openFlags);
 
     // One line of at most size - 1 bytes without its line end; 1 on success.
-    // At the end of the file: the premature-end message and 0.
+    // At the end of the file: the premature-end message and 0; at the end that a damaged
+    // line made (EndedAtNonTextLine), the read error, thrown as ThrowIfDamaged throws it.
     int ReadLine(char* buffer, int size);
     // As ReadLine, quiet at the end of the file: status 0 read, 1 end of file, 2 read error.
     int ReadLineStatus(char* buffer, int size, int& status);
     // One whole line of any length (paths in records are never cut); 0 at the end, quietly.
     int ReadLine(CString& line);
     // One whole line of a record that must follow. At the end of the file: the premature-end
-    // message, then a CFileException of cause endOfFile.
+    // message, then a CFileException of cause endOfFile (after a damaged line: as ReadLine).
     CString ReadRequiredLine();
     // Appends the rest of the file's bytes, line ends and all, to bytes (for readers that
     // split a whole file at once); false, with no more than limit bytes appended, when the
     // file holds more (a reader's bound on what a file of its kind can be). A read error
-    // shows its message and is thrown on.
+    // shows its message and is thrown on; so is a line of kLongestLine bytes or more, the
+    // damage that ends the reading of a record file line by line.
     bool ReadRest(std::string& bytes, std::size_t limit = std::string::npos);
+    // True when the bytes hold a line of kLongestLine bytes or more (a last line without
+    // its line end counted as well).
+    static bool HoldsOverlongLine(std::string_view bytes);
 
     // Writes the text and a line end. Returns 1.
     int WriteLine(const char* text);
@@ -76,6 +81,9 @@ public:
 
 private:
     int ReadBoundedLine(char* buffer, int size);
+    // The end of the file where a line must follow: the read error after damage, else the
+    // premature-end message.
+    void ReportEnd();
     void ReportReadError(const CFileException& error, bool quietAtEnd);
 
     int lineCount_ = 0;

@@ -1,6 +1,7 @@
 #include "CTitleFile.h"
 
 #include "common/records/CTextFile.h"
+#include "common/records/FileMessage.h"
 #include "platform/core/CException.h"
 #include "platform/core/MessageSink.h"
 
@@ -24,7 +25,7 @@ int CTitleFile::ReadTitles() {
         file.Close();
         return status == 1 ? 1 : 0;
     } catch (const CFileException&) {
-        AfxMessageBox(u8"ﾀｲﾄﾙ･ﾌｧｲﾙ 読み込みエラー");
+        ShowFileMessage(u8"ﾀｲﾄﾙ･ﾌｧｲﾙ 読み込みエラー", path_);
     } catch (const std::bad_alloc&) {
         AfxMessageBox(u8"メモリ・エラー!!!\n直ちに本プログラムを終了させて下さい。");
     }
@@ -46,7 +47,8 @@ void CTitleFile::WriteTitles(int maxCount) {
     platform::SafeFileWriter writer(path_);
     CTextFile file;
     if (!writer.Open(file, CFile::modeCreate | CFile::modeWrite)) {
-        AfxMessageBox(u8"ﾀｲﾄﾙ登録ﾌｧｲﾙに書き込みできません。\n正しいﾀｲﾄﾙ登録ﾌｧｲﾙ名を入力して下さい。");
+        ShowFileMessage(u8"ﾀｲﾄﾙ登録ﾌｧｲﾙに書き込みできません。\n正しいﾀｲﾄﾙ登録ﾌｧｲﾙ名を入力して下さい。",
+                        path_);
         return;
     }
     try {

@@ -2,6 +2,7 @@
 
 #include "common/records/CTextFile.h"
 #include "common/records/DataFileSyntax.h"
+#include "common/records/FileMessage.h"
 #include "common/records/RecordFields.h"
 #include "platform/core/CException.h"
 #include "platform/core/MessageSink.h"
@@ -35,6 +36,7 @@ public:
     // reading ended there, at a line not taken whole.
     bool StoppedAtUnreadLine() const { return file_.EndedAtNonTextLine(); }
     const char* Line() const { return line_; }
+    CString FilePath() const { return file_.GetFilePath(); }
     // The current line up to its first NUL, without counting its bytes again.
     std::string_view View() const {
         return file_.LastLineHeldNul() ? std::string_view(line_)
@@ -325,7 +327,7 @@ MeasurementReadResult ReadBody(LineCursor& cursor, MeasurementFileData& data) {
     }
     if (CheckFormatTag(cursor.Line(), kMeasurementTag) == FormatTagCheck::Mismatch) {
         AfxMessageBox(u8"計測変位ﾃﾞｰﾀﾌｧｲﾙの形式が変わりましたので新規作成して下さい");
-        AfxMessageBox(u8"計測変位ﾃﾞｰﾀﾌｧｲﾙの形式エラーのため、読み込みできません");
+        ShowFileMessage(u8"計測変位ﾃﾞｰﾀﾌｧｲﾙの形式エラーのため、読み込みできません", cursor.FilePath());
         return MeasurementReadResult::WrongTag;
     }
     cursor.Expect(IsKeywordLine(cursor.Line(), "TITLE", kTitleTextColumn));

@@ -2,6 +2,7 @@
 
 #include "common/records/CTextFile.h"
 #include "common/records/DataFileSyntax.h"
+#include "common/records/FileMessage.h"
 #include "common/records/RecordFields.h"
 #include "platform/core/MessageSink.h"
 
@@ -23,7 +24,7 @@ public:
         }
         if (CheckFormatTag(line_, kSectionModelTag) == FormatTagCheck::Mismatch) {
             AfxMessageBox(u8"断面ﾃﾞｰﾀﾌｧｲﾙの形式が変わりましたので新規作成して下さい");
-            AfxMessageBox(u8"断面ﾃﾞｰﾀﾌｧｲﾙの形式エラーのため、読み込みできません");
+            ShowFileMessage(u8"断面ﾃﾞｰﾀﾌｧｲﾙの形式エラーのため、読み込みできません", file_.GetFilePath());
             return SectionReadResult::WrongTag;
         }
         handler_.OnTitle(ParseTitleText(line_));
@@ -38,7 +39,15 @@ public:
     }
 
 private:
-    bool Next() { return file_.ReadLine(line_, kLineSize) == 1; }
+    // A line at which the file's reading stopped (a NUL, 64 KiB) is damage, never a record
+    // nor a short file's end: the read error, thrown.
+    bool Next() {
+        if (file_.ReadLine(line_, kLineSize) != 1) {
+            return false;
+        }
+        file_.ThrowIfDamaged();
+        return true;
+    }
 
     void ReadModelSize() {
         CString padded(line_);
@@ -69,8 +78,6 @@ private:
             haveLine = false;
             int keyword = Keyword();
             if (keyword == 0 && StartsWith(line_, "END")) {
-                // An end line that holds a NUL or runs to 64 KiB ends a damaged file, not a whole one.
-                file_.ThrowIfDamaged();
                 return SectionReadResult::Read;
             }
             SectionReadResult result = SectionReadResult::Read;

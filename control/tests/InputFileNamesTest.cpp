@@ -1,5 +1,6 @@
 #include "testsupport/DamagedTextFile.h"
 #include "testsupport/FileBytes.h"
+#include "testsupport/NamedMessage.h"
 #include "testsupport/TempDir.h"
 
 #include "control/core/InputFileNames.h"
@@ -100,12 +101,14 @@ TEST(SloReferencesTest, ReadsTheReferencesOfTheFirstFourLines) {
 }
 
 // A file that turns to NULs or to a line of megabytes within the lines read is damaged, not
-// a file without its measurement line: the read error is told, no name is given, and the rest
-// is never read.
+// a file without its measurement line: the read error is told naming the file, no reference
+// name is given, and the rest is never read.
 TEST(SloReferencesTest, ADamagedFileIsToldAndGivesNoNamesWithoutBeingReadThrough) {
     testsupport::TempDir dir;
-    for (const auto& damaged :
-         testsupport::DamagedTextFiles("SEFIL     /d/a.sec\r\n", "DSFIL     /d/b.dis\r\n")) {
+    auto files = testsupport::DamagedTextFiles("SEFIL     /d/a.sec\r\n", "DSFIL     /d/b.dis\r\n");
+    files.push_back(
+        {"a NUL in the SEFIL line", std::string("SEFIL     /d/a\0.sec\r\nDSFIL     /d/b.dis\r\n", 41), 0});
+    for (const auto& damaged : files) {
         SCOPED_TRACE(damaged.name);
         testsupport::WriteDamagedTextFile(dir.File("r.slo"), damaged);
         platform::RecordingSink sink;
@@ -114,7 +117,8 @@ TEST(SloReferencesTest, ADamagedFileIsToldAndGivesNoNamesWithoutBeingReadThrough
         const long long before = testsupport::BytesReadByProcess();
         EXPECT_FALSE(ReadSloReferences(CString(dir.File("r.slo").c_str()), section, measurement));
         EXPECT_LT(testsupport::BytesReadByProcess() - before, 1LL << 20) << "bytes read";
-        EXPECT_EQ(sink.MessagesUtf8(), std::vector<std::string>{Utf8(u8"ﾌｧｲﾙ読み込みｴﾗｰです")});
+        EXPECT_EQ(sink.MessagesUtf8(), std::vector<std::string>{testsupport::NamedMessage(
+                                           u8"ﾌｧｲﾙ読み込みｴﾗｰです", dir.File("r.slo"))});
         EXPECT_TRUE(section.IsEmpty());
         EXPECT_TRUE(measurement.IsEmpty());
     }

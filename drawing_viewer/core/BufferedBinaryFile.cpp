@@ -1,5 +1,6 @@
 #include "BufferedBinaryFile.h"
 
+#include "common/records/FileMessage.h"
 #include "platform/core/MessageSink.h"
 
 #include <algorithm>
@@ -63,9 +64,10 @@ void BufferedBinaryFile::FinishWriting() {
         FlushBuffer();
     } catch (const CFileException& error) {
         MessageBeep(0);
-        AfxMessageBox(error.m_cause == CFileException::diskFull
-                          ? u8"ﾃﾞｨｽｸが一杯のため、ﾌｧｲﾙ書き込みができません"
-                          : u8"ﾌｧｲﾙ書き込みｴﾗｰです");
+        ShowFileMessage(error.m_cause == CFileException::diskFull
+                            ? u8"ﾃﾞｨｽｸが一杯のため、ﾌｧｲﾙ書き込みができません"
+                            : u8"ﾌｧｲﾙ書き込みｴﾗｰです",
+                        GetFilePath());
         throw;
     }
 }

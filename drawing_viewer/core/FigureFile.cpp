@@ -4,6 +4,7 @@
 #include "PlotDrawing.h"
 #include "common/records/CBinaryFile.h"
 #include "common/records/CTextFile.h"
+#include "common/records/FileMessage.h"
 #include "platform/core/MessageSink.h"
 #include "platform/core/SafeFileWriter.h"
 
@@ -177,11 +178,11 @@ BOOL ReadFigureFile(const char* path, PlotDrawing& drawing) {
     try {
         version = ReadVersion(file);
     } catch (const CFileException&) {
-        AfxMessageBox(kVersionReadError);
+        ShowFileMessage(kVersionReadError, path);
         return FALSE;
     }
     if (version < 0) {
-        AfxMessageBox(kFormatError);
+        ShowFileMessage(kFormatError, path);
         return FALSE;
     }
     file.SetShortIntMode(version < 2);
@@ -191,7 +192,7 @@ BOOL ReadFigureFile(const char* path, PlotDrawing& drawing) {
         ReadBody(file, version, read);
         drawing = std::move(read);
     } catch (const CFileException&) {
-        AfxMessageBox(kDataError);
+        ShowFileMessage(kDataError, path);
         return FALSE;
     } catch (const std::bad_alloc&) {
         AfxMessageBox(kMemoryError);

@@ -1,6 +1,7 @@
 #include "PlotPageBatch.h"
 
 #include "PlotItemPool.h"
+#include "common/records/CTextFile.h"
 #include "platform/core/CStdioFile.h"
 #include "platform/core/MessageSink.h"
 
@@ -15,8 +16,8 @@ namespace zapho {
 namespace {
 
 // The page file's bytes as CTextFile::ReadRest reads them, without any message: false on
-// any failure and for a file larger than a page. The buffer is sized by the file's length
-// and one byte more, so that a file of its length reads in one call and ends it; a file
+// any failure, for a file larger than a page and for a damaged one (a line of 64 KiB). The buffer is sized by
+// the file's length and one byte more, so that a file of its length reads in one call and ends it; a file
 // that grows while read, or has no length (a pipe), doubles it.
 bool ReadQuietly(const CString& path, PlotPageBatch::Page& page) {
     CStdioFile file;
@@ -37,7 +38,8 @@ bool ReadQuietly(const CString& path, PlotPageBatch::Page& page) {
             const UINT read = file.Read(page.bytes.get() + page.size, static_cast<UINT>(wanted));
             page.size += read;
             if (read < wanted) {
-                return page.size <= PlotPageBatch::kLargestPageFile;
+                return page.size <= PlotPageBatch::kLargestPageFile &&
+                       !CTextFile::HoldsOverlongLine(page.Bytes());
             }
             if (capacity >= kMost) {
                 return false;

@@ -12,6 +12,7 @@
 #include "testsupport/ChildProcess.h"
 #include "testsupport/FileBytes.h"
 #include "testsupport/Fixtures.h"
+#include "testsupport/NamedMessage.h"
 
 #include <climits>
 #include <cstring>
@@ -207,8 +208,10 @@ TEST_F(FigureFileTest, EmptyPageIs54Bytes) {
     EXPECT_EQ(expected.size(), 54u);
 }
 
+// Each of the figure file's messages names it.
 TEST_F(FigureFileTest, DamagedFilesNeverOpen) {
-    const std::string kData = platform::Utf8(u8"[図面ﾌｧｲﾙ ｴﾗｰ] ﾃﾞｰﾀを読み込めません");
+    const std::string kData =
+        testsupport::NamedMessage(u8"[図面ﾌｧｲﾙ ｴﾗｰ] ﾃﾞｰﾀを読み込めません", dir_.File("in.pfg"));
     FigureBytes valid("Plot Ver.1.2");
     valid.Int(1);
     const std::string sample = SamplePage(valid, true);
@@ -236,8 +239,10 @@ TEST_F(FigureFileTest, DamagedFilesNeverOpen) {
              .Bytes(),
          kData},
         {"unknown version", FigureBytes("Plot Ver.2.0").Int(0).Bytes(),
-         platform::Utf8(u8"[図面ﾌｧｲﾙ ｴﾗｰ] 形式ｴﾗｰのため、読み込みできません")},
-        {"empty file", "", platform::Utf8(u8"図面ﾌｧｲﾙのｴﾗｰのため、読み込みできません")},
+         testsupport::NamedMessage(u8"[図面ﾌｧｲﾙ ｴﾗｰ] 形式ｴﾗｰのため、読み込みできません",
+                                   dir_.File("in.pfg"))},
+        {"empty file", "",
+         testsupport::NamedMessage(u8"図面ﾌｧｲﾙのｴﾗｰのため、読み込みできません", dir_.File("in.pfg"))},
     };
     for (const Case& c : cases) {
         sink_.Clear();
@@ -258,8 +263,8 @@ TEST_F(FigureFileTest, FailedSaveKeepsTheOldFile) {
         doc_.m_drawing.AddPlotItem(std::make_unique<CPlotLine>(CPoint(i, i), CPoint(0, 0), 0, 1), 0, 0, 0);
     }
     const std::string old = dir_.Write("keep.pfg", "old contents");
-    // A write past the file-size limit is a write error, not a full disk.
-    const std::string writeError = platform::Utf8(u8"ﾌｧｲﾙ書き込みｴﾗｰです");
+    // A write past the file-size limit is a write error, not a full disk, and names the file.
+    const std::string writeError = testsupport::NamedMessage(u8"ﾌｧｲﾙ書き込みｴﾗｰです", old);
     int status = testsupport::RunInChildWithFileSizeLimit(4096, [&] {
         return doc_.SaveFigureFile(old.c_str()) ? 0 : sink_.LastMessageUtf8() == writeError ? 1 : 2;
     });

@@ -12,6 +12,7 @@
 #include "testsupport/DamagedTextFile.h"
 #include "testsupport/FileBytes.h"
 #include "testsupport/Fixtures.h"
+#include "testsupport/NamedMessage.h"
 
 #include <climits>
 #include <cstdint>
@@ -58,8 +59,8 @@ TEST_F(PlotReaderTest, IndexLineGivesPageValuesPaperAndOrientation) {
 }
 
 // An index whose whole lines are followed by NUL bytes to 2 GB or by a line over 64 KiB is
-// damaged, not an index of fewer pages: it is refused with the read error where it turns, and
-// the rest is never read.
+// damaged, not an index of fewer pages: it is refused with the read error naming it where it
+// turns, and the rest is never read.
 TEST_F(PlotReaderTest, AnIndexThatTurnsToNulsOrAnOverlongLineIsRefusedAsDamaged) {
     dir_.Write("a.p01", "L0,0,10,10");
     dir_.Write("b.p01", "L0,0,20,20");
@@ -72,9 +73,32 @@ TEST_F(PlotReaderTest, AnIndexThatTurnsToNulsOrAnOverlongLineIsRefusedAsDamaged)
         const long long before = testsupport::BytesReadByProcess();
         EXPECT_FALSE(doc_.OnOpenDocument(index.c_str(), CMainDoc::kPlotExtension));
         EXPECT_LT(testsupport::BytesReadByProcess() - before, 1LL << 20) << "bytes read";
-        EXPECT_EQ(sink_.MessagesUtf8(), std::vector<std::string>{platform::Utf8(u8"ﾌｧｲﾙ読み込みｴﾗｰです")});
+        EXPECT_EQ(sink_.MessagesUtf8(),
+                  std::vector<std::string>{testsupport::NamedMessage(u8"ﾌｧｲﾙ読み込みｴﾗｰです", index)});
         EXPECT_EQ(doc_.m_drawing.PageCount(), 0);
     }
+}
+
+// A page file with a line of 64 KiB is damaged as any record file is: the read error names it
+// and the drawing does not open, whether the page is read ahead with others or alone. Lines
+// the reader ignores are still ignored when they are of any shorter length.
+TEST_F(PlotReaderTest, APageWithALineOf64KiBIsAReadErrorAndNothingOpens) {
+    dir_.Write("good.p01", "S30\nP text\nL0,0,10,10\n");
+    dir_.Write("bad.p01", "L0,0,1,1\n" + std::string(64 * 1024, 'x') + "\nL0,0,2,2\n");
+    dir_.Write("long.p01", "L0,0,1,1\n" + std::string(64 * 1024 - 2, 'E') + "\r\nL0,0,2,2\n");
+    const std::string readError = testsupport::NamedMessage(u8"ﾌｧｲﾙ読み込みｴﾗｰです", Path("bad.p01"));
+    for (const char* index : {"good.p01 2970 2100 0.1 8\nbad.p01 2970 2100 0.1 8\n",
+                              "bad.p01 2970 2100 0.1 8\ngood.p01 2970 2100 0.1 8\n"}) {
+        SCOPED_TRACE(index);
+        sink_.Clear();
+        EXPECT_FALSE(Open(index));
+        EXPECT_EQ(sink_.MessagesUtf8(), std::vector<std::string>{readError});
+        EXPECT_EQ(doc_.m_drawing.PageCount(), 0);
+    }
+    sink_.Clear();
+    ASSERT_TRUE(Open("long.p01 2970 2100 0.1 8\n"));
+    EXPECT_EQ(sink_.MessageCount(), 0);
+    EXPECT_EQ(Page().m_items.size(), 2u);
 }
 
 TEST_F(PlotReaderTest, RefusedIndexes) {
@@ -150,7 +174,8 @@ TEST_F(PlotReaderTest, HugeIndexLinesAndPagesAreCutOrLeftOutAsTheyAreRead) {
     dir_.Write("good.p01", "S30\nP text\nL0,0,10,10\n");
     EXPECT_FALSE(Open("good.p01 2970 2100 0.1 8\n" + std::string(1 << 20, 'x') + "\n"));
     EXPECT_EQ(doc_.m_drawing.PageCount(), 0);
-    EXPECT_EQ(sink_.MessagesUtf8(), std::vector<std::string>{platform::Utf8(u8"ﾌｧｲﾙ読み込みｴﾗｰです")});
+    EXPECT_EQ(sink_.MessagesUtf8(),
+              std::vector<std::string>{testsupport::NamedMessage(u8"ﾌｧｲﾙ読み込みｴﾗｰです", Path("plot.p00"))});
 
     const std::string huge = Path("huge.p01");
     dir_.Write("huge.p01", "L0,0,10,10\n");

@@ -1,5 +1,6 @@
 #include "measurement_table/core/CMeasurementDocument.h"
 
+#include "common/records/FileMessage.h"
 #include "common/records/RecordFields.h"
 #include "common/records/SectionModelFile.h"
 #include "platform/core/MessageSink.h"
@@ -96,7 +97,7 @@ bool CMeasurementDocument::ReadSecFile(const char* path) {
         const SectionReadResult result = ReadSectionModelFile(path, reader, options);
         if (result == SectionReadResult::NoModelSize) {
             MessageBeep(0);
-            AfxMessageBox(kFormatError);
+            ShowFileMessage(kFormatError, path);
         }
         return result == SectionReadResult::Read;
     } catch (const std::bad_alloc&) {
@@ -110,7 +111,7 @@ bool CMeasurementDocument::ReadDisFile(const char* path) {
     const MeasurementReadResult result = ReadMeasurementFile(path, data);
     if (result == MeasurementReadResult::NoDateLine) {
         MessageBeep(0);
-        AfxMessageBox(kFormatError);
+        ShowFileMessage(kFormatError, path);
         return false;
     }
     if (result == MeasurementReadResult::OutOfMemory) {

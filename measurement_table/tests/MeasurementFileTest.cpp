@@ -14,6 +14,7 @@
 #include "testsupport/DamagedTextFile.h"
 #include "testsupport/FileBytes.h"
 #include "testsupport/Fixtures.h"
+#include "testsupport/NamedMessage.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -152,12 +153,16 @@ TEST_F(MeasurementFileTest, BadFilesAreRefusedWithTheirMessages) {
         bool accepted;
         std::string lastMessage;
     };
-    const std::string cut = Utf8(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません");
+    const std::string cut =
+        testsupport::NamedMessage(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません", Path("m.dis"));
     const Case cases[] = {
         {{"TITLE     t" + std::string(50, ' ') + "GOLMIR002", "DATE", "END"},
          false,
-         Utf8(u8"計測変位ﾃﾞｰﾀﾌｧｲﾙの形式エラーのため、読み込みできません")},
-        {{Title(), "ANGLE", "2006,4,1,0,0", "END"}, false, Utf8(u8"ファイル読み込みエラーです。")},
+         testsupport::NamedMessage(u8"計測変位ﾃﾞｰﾀﾌｧｲﾙの形式エラーのため、読み込みできません",
+                                   Path("m.dis"))},
+        {{Title(), "ANGLE", "2006,4,1,0,0", "END"},
+         false,
+         testsupport::NamedMessage(u8"ファイル読み込みエラーです。", Path("m.dis"))},
         {{Title(), "DATE"}, false, cut},
         // Cut short after a date: the table would write the cut block back empty.
         {{Title(), "DATE", "2006,4,1,0,0", "DISP          0P1", "      1.00"}, false, cut},
@@ -209,7 +214,9 @@ TEST_F(MeasurementFileTest, OnlyAFileReadWholeIsTaken) {
                                                    Path("m.dis"))
                 << c.what;
         } else if (c.badLine < 0) {
-            EXPECT_EQ(sink_.LastMessageUtf8(), Utf8(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません"))
+            EXPECT_EQ(sink_.LastMessageUtf8(),
+                      testsupport::NamedMessage(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません",
+                                                Path("m.dis")))
                 << c.what;
         } else {
             EXPECT_EQ(sink_.MessageCount(), 0) << c.what;

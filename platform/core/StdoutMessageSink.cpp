@@ -2,24 +2,14 @@
 
 #include "platform/core/CodePage.h"
 
+#include <string>
+
 namespace platform {
 
-std::string StdoutMessageSink::LineOf(const CString& text) {
-    std::string utf8 =
-        platform::Cp932ToUtf8(std::string_view(text.GetString(), static_cast<std::size_t>(text.GetLength())));
-    std::string line;
-    for (char c : utf8) {
-        if (c == '\n') {
-            line += "\\n";
-        } else {
-            line += c;
-        }
-    }
-    return line;
-}
-
 int StdoutMessageSink::ShowMessage(const CString& text, const CString&, UINT type) {
-    std::string line = LineOf(text) + "\n";
+    std::string line =
+        platform::Cp932ToUtf8(std::string_view(text.GetString(), static_cast<std::size_t>(text.GetLength())));
+    line += '\n';
     std::fwrite(line.data(), 1, line.size(), out_);
     std::fflush(out_);
     switch (type & MB_TYPEMASK) {

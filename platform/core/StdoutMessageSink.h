@@ -1,12 +1,11 @@
 #pragma once
 // A message sink for programs without a window: every message box text goes to standard
-// output as one UTF-8 line (a line break inside a text becomes the two characters \n),
-// and every question is answered with Yes (OK where there is no Yes).
+// output in UTF-8, its line breaks as they are and a line end after it, and every question
+// is answered with Yes (OK where there is no Yes).
 
 #include "platform/core/MessageSink.h"
 
 #include <cstdio>
-#include <string>
 
 namespace platform {
 
@@ -16,9 +15,6 @@ public:
 
     int ShowMessage(const CString& text, const CString& caption, UINT type) override;
     void Beep(UINT) override {}
-
-    // The line a text is written as, without its line end.
-    static std::string LineOf(const CString& text);
 
 private:
     std::FILE* out_;

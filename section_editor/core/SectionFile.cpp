@@ -8,12 +8,12 @@
 #include "common/geometry/Geometry.h"
 #include "common/records/CTextFile.h"
 #include "common/records/DataFileSyntax.h"
+#include "common/records/FileMessage.h"
 #include "common/records/LineBatch.h"
 #include "common/records/RecordFields.h"
 #include "common/records/SectionModelFile.h"
 #include "common/records/TextHelpers.h"
 #include "platform/core/CFile.h"
-#include "platform/core/CStdioFile.h"
 #include "platform/core/DiskNames.h"
 #include "platform/core/MessageSink.h"
 #include "platform/core/Unset.h"
@@ -34,9 +34,9 @@ const char8_t kDiscontinuous[] = u8"地表線が不連続のため、保存で�
 constexpr const char* kSizeFormat = "%10.3lf";
 constexpr UINT kSaveModifiedHelpId = 61699;
 
-void ShowReadError() {
+void ShowReadError(const char* path) {
     MessageBeep(0);
-    AfxMessageBox(u8"ファイル読み込みエラーです。");
+    ShowFileMessage(u8"ファイル読み込みエラーです。", path);
 }
 
 constexpr std::size_t kTailBytes = 256;
@@ -63,23 +63,6 @@ bool EndsWithEndRecord(const char* path) {
     }
     const std::size_t start = tail.rfind('\n', last);
     return tail.compare(start == std::string::npos ? 0 : start + 1, 3, "END") == 0;
-}
-
-// A section model's first line is a record of a few dozen columns: a first line at which a
-// record file's reading stops (a NUL, or kLongestLine bytes without a line end) is no model,
-// and a sparse or binary file of gigabytes is refused without being read through.
-bool StartsAsTextRecord(const char* path) {
-    CStdioFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeText)) {
-        return true; // the reader gives the open message
-    }
-    try {
-        CString line;
-        file.ReadString(line);
-    } catch (const CFileException&) {
-        return true; // the reader gives the read message
-    }
-    return !file.EndedAtNonTextLine();
 }
 
 // The section model as read, taken into the document only when the whole file is good.
@@ -354,10 +337,6 @@ BOOL CBlockDoc::WriteSecFile(const char* path, const std::vector<const CNode*>& 
 }
 
 BOOL CBlockDoc::ReadSecFile(const char* path) {
-    if (!StartsAsTextRecord(path)) {
-        ShowReadError();
-        return FALSE;
-    }
     SectionContent content(*this);
     SectionReadResult result;
     RecordMap<CLine> lines;
@@ -372,11 +351,11 @@ BOOL CBlockDoc::ReadSecFile(const char* path) {
     }
     if (result == SectionReadResult::Stopped && !content.limitReached && !EndsWithEndRecord(path)) {
         MessageBeep(0);
-        AfxMessageBox(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません");
+        ShowFileMessage(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません", path);
     }
     if (result == SectionReadResult::NoModelSize || result == SectionReadResult::Stopped ||
         result == SectionReadResult::EndedEarly) {
-        ShowReadError();
+        ShowReadError(path);
     }
     if (result != SectionReadResult::Read) {
         return FALSE;

@@ -299,7 +299,7 @@ TEST_F(DxfImportTest, TheTestSupportProgramImportsSavesAndPrintsItsMessages) {
         output += buffer;
     }
     EXPECT_EQ(::pclose(pipe), 0);
-    EXPECT_EQ(output, Utf8(u8"DXFﾌｧｲﾙを新規に読み込みます。\\n開始してもよろしいですか？\n"));
+    EXPECT_EQ(output, Utf8(u8"DXFﾌｧｲﾙを新規に読み込みます。\n開始してもよろしいですか？\n"));
     CBlockDoc saved;
     ASSERT_TRUE(saved.ReadSecFile(Path("out.sec").c_str()));
     EXPECT_EQ(saved.m_mapNode.GetCount(), 4) << "(0,0) (10,5) (20,5) and the cut at x = 25";

@@ -10,6 +10,7 @@
 #include "testsupport/DamagedTextFile.h"
 #include "testsupport/FileBytes.h"
 #include "testsupport/Fixtures.h"
+#include "testsupport/NamedMessage.h"
 #include "testsupport/NonRegularFile.h"
 
 #include <filesystem>
@@ -92,31 +93,37 @@ TEST_F(SectionFileTest, LfOnlyFileReadsAndSavesWithCrLf) {
     EXPECT_EQ(testsupport::ReadBytes(Path("saved.sec")), testsupport::ReadBytes(DataFile("basic.sec")));
 }
 
+// Every message about a file that does not read names it on a line of its own.
 TEST_F(SectionFileTest, RefusedFilesLoadNothing) {
-    const std::string readError = Utf8(u8"ファイル読み込みエラーです。");
     struct Case {
         const char* file;
-        std::vector<std::string> messages;
+        std::vector<std::string> told;
+    };
+    auto readError = [this](const char* file) {
+        return testsupport::NamedMessage(u8"ファイル読み込みエラーです。", Path(file));
     };
     const Case cases[] = {
         {"wrong_tag.sec",
          {Utf8(u8"断面ﾃﾞｰﾀﾌｧｲﾙの形式が変わりましたので新規作成して下さい"),
-          Utf8(u8"断面ﾃﾞｰﾀﾌｧｲﾙの形式エラーのため、読み込みできません")}},
-        {"no_msize.sec", {readError}},
-        {"no_end.sec", {Utf8(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません"), readError}},
-        {"blank_number.sec", {readError}},
-        {"zero_number.sec", {readError}},
-        {"non_numeric.sec", {readError}},
-        {"duplicate.sec", {readError}},
-        {"line_without_point.sec", {readError}},
-        {"non_finite.sec", {readError}},
+          testsupport::NamedMessage(u8"断面ﾃﾞｰﾀﾌｧｲﾙの形式エラーのため、読み込みできません",
+                                    Path("wrong_tag.sec"))}},
+        {"no_msize.sec", {readError("no_msize.sec")}},
+        {"no_end.sec",
+         {testsupport::NamedMessage(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません", Path("no_end.sec")),
+          readError("no_end.sec")}},
+        {"blank_number.sec", {readError("blank_number.sec")}},
+        {"zero_number.sec", {readError("zero_number.sec")}},
+        {"non_numeric.sec", {readError("non_numeric.sec")}},
+        {"duplicate.sec", {readError("duplicate.sec")}},
+        {"line_without_point.sec", {readError("line_without_point.sec")}},
+        {"non_finite.sec", {readError("non_finite.sec")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         sink_.Clear();
         std::string path = Copy(DataFile(std::string("invalid/") + c.file), c.file);
         EXPECT_FALSE(doc_.OnOpenDocument(path.c_str()));
-        EXPECT_EQ(sink_.MessagesUtf8(), c.messages);
+        EXPECT_EQ(sink_.MessagesUtf8(), c.told);
         EXPECT_EQ(doc_.m_mapNode.GetCount(), 0);
         EXPECT_EQ(doc_.m_LineList.GetCount(), 0);
         EXPECT_TRUE(doc_.m_mapAllPoints.empty());
@@ -127,7 +134,8 @@ TEST_F(SectionFileTest, RefusedFilesLoadNothing) {
 // leaves half a point record, and loads nothing.
 TEST_F(SectionFileTest, AFileCutShortAnywhereSaysItEndedEarly) {
     const std::string whole = StraightModel(12);
-    const std::string premature = Utf8(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません");
+    const std::string premature =
+        testsupport::NamedMessage(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません", Path("cut.sec"));
     const std::size_t afterSize = whole.find("NODE");
     for (std::size_t cut = afterSize; cut < whole.rfind("END"); ++cut) {
         SCOPED_TRACE(cut);
@@ -141,17 +149,24 @@ TEST_F(SectionFileTest, AFileCutShortAnywhereSaysItEndedEarly) {
     }
 }
 
-// A sparse file of 2 GB is refused from its first block: the reader never reads it through.
-TEST_F(SectionFileTest, AHugeSparseFileIsRefusedWithoutReadingItThrough) {
-    const std::string path = Path("sparse.sec");
-    { std::ofstream create(path); }
-    ASSERT_EQ(::truncate(path.c_str(), std::int64_t{2} << 30), 0);
-    const long long before = testsupport::BytesReadByProcess();
-    EXPECT_FALSE(doc_.OnOpenDocument(path.c_str()));
-    const long long read = testsupport::BytesReadByProcess() - before;
-    EXPECT_LT(read, 1LL << 20) << "bytes read of a 2 GB file";
-    EXPECT_EQ(sink_.MessagesUtf8(), std::vector<std::string>{Utf8(u8"ファイル読み込みエラーです。")});
-    EXPECT_EQ(doc_.m_mapNode.GetCount(), 0);
+// A sparse file of 2 GB, or one of a single line of megabytes, is refused from its first block
+// with the read error naming it, once: the reader never reads it through.
+TEST_F(SectionFileTest, AHugeOrOneLineFileIsRefusedByNameWithoutReadingItThrough) {
+    const std::string sparse = Path("sparse.sec");
+    testsupport::WriteSparseFile(sparse, "", std::uint64_t{2} << 30);
+    const std::string oneLine = Path("one line.sec");
+    testsupport::WriteBytes(oneLine, "TITLE     " + std::string(std::size_t{3} << 20, 'x'));
+    for (const std::string& path : {sparse, oneLine}) {
+        SCOPED_TRACE(path);
+        sink_.Clear();
+        const long long before = testsupport::BytesReadByProcess();
+        EXPECT_FALSE(doc_.OnOpenDocument(path.c_str()));
+        const long long read = testsupport::BytesReadByProcess() - before;
+        EXPECT_LT(read, 1LL << 20) << "bytes read";
+        EXPECT_EQ(sink_.MessagesUtf8(),
+                  std::vector<std::string>{testsupport::NamedMessage(u8"ﾌｧｲﾙ読み込みｴﾗｰです", path)});
+        EXPECT_EQ(doc_.m_mapNode.GetCount(), 0);
+    }
 }
 
 // A FIFO, socket or directory at a model's name is there: its open says why it fails.
@@ -170,14 +185,13 @@ TEST_F(SectionFileTest, ANonRegularFileAtTheNameGivesTheOpenMessageWithItsNumber
 }
 
 // A model whose first lines are whole, then NUL bytes to 2 GB or a line over 64 KiB, is
-// refused where it turns: as a file cut short (the NULs end it), or as a record that does
-// not read; the rest is never read.
+// refused where it turns, as a file that does not read (not one that ended early), by name
+// and once; the rest is never read.
 TEST_F(SectionFileTest, AModelThatTurnsToNulsOrAnOverlongLineIsRefusedWhereItDoes) {
     const std::string model = StraightModel(60);
     const std::size_t cut = model.find("\r\n", 1200) + 2;
-    const std::string readError = Utf8(u8"ファイル読み込みエラーです。");
-    const std::vector<std::vector<std::string>> told = {
-        {Utf8(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません"), readError}, {readError}};
+    const std::vector<std::string> told = {
+        testsupport::NamedMessage(u8"ﾌｧｲﾙ読み込みｴﾗｰです", Path("damaged.sec"))};
     const auto files = testsupport::DamagedTextFiles(model.substr(0, cut), model.substr(cut));
     for (std::size_t i = 0; i < files.size(); ++i) {
         SCOPED_TRACE(files[i].name);
@@ -186,7 +200,7 @@ TEST_F(SectionFileTest, AModelThatTurnsToNulsOrAnOverlongLineIsRefusedWhereItDoe
         const long long before = testsupport::BytesReadByProcess();
         EXPECT_FALSE(doc_.OnOpenDocument(Path("damaged.sec").c_str()));
         EXPECT_LT(testsupport::BytesReadByProcess() - before, 1LL << 20) << "bytes read";
-        EXPECT_EQ(sink_.MessagesUtf8(), told[i]);
+        EXPECT_EQ(sink_.MessagesUtf8(), told);
         EXPECT_EQ(doc_.m_mapNode.GetCount(), 0);
     }
 }
@@ -405,8 +419,10 @@ TEST_F(SectionFileTest, TenThousandPointsWithinTheLargestLimitsAndOneMoreRefused
 
     testsupport::WriteBytes(Path("over.sec"), StraightModel(10001));
     EXPECT_FALSE(doc_.OnOpenDocument(Path("over.sec").c_str()));
-    EXPECT_EQ(sink_.MessagesUtf8(), (std::vector<std::string>{Utf8(u8"節点ﾃﾞｰﾀの個数が制限を越えています"),
-                                                              Utf8(u8"ファイル読み込みエラーです。")}));
+    EXPECT_EQ(sink_.MessagesUtf8(),
+              (std::vector<std::string>{
+                  Utf8(u8"節点ﾃﾞｰﾀの個数が制限を越えています"),
+                  testsupport::NamedMessage(u8"ファイル読み込みエラーです。", Path("over.sec"))}));
     EXPECT_EQ(doc_.m_mapNode.GetCount(), 0);
 }
 
@@ -419,8 +435,10 @@ TEST_F(SectionFileTest, LinesUpToTheLineLimitAreReadAndOneMoreRefused) {
     CBlockDoc other;
     other.m_nLimit[CBlockDoc::kLineLimit] = 4;
     EXPECT_FALSE(other.OnOpenDocument(Path("six.sec").c_str()));
-    EXPECT_EQ(sink_.MessagesUtf8(), (std::vector<std::string>{Utf8(u8"地表線ﾃﾞｰﾀの個数が制限を越えています"),
-                                                              Utf8(u8"ファイル読み込みエラーです。")}));
+    EXPECT_EQ(sink_.MessagesUtf8(),
+              (std::vector<std::string>{
+                  Utf8(u8"地表線ﾃﾞｰﾀの個数が制限を越えています"),
+                  testsupport::NamedMessage(u8"ファイル読み込みエラーです。", Path("six.sec"))}));
     EXPECT_EQ(other.m_mapNode.GetCount(), 0);
 }
 

@@ -3,6 +3,7 @@
 
 #include "AppFixture.h"
 #include "RunningCopy.h"
+#include "testsupport/NamedMessage.h"
 
 #include "common/process/BaseMenuExchange.h"
 #include "common/process/WindowClassServer.h"
@@ -128,7 +129,9 @@ TEST_F(TorvanAppTest, BadCommandLinesLeaveAnEmptyWindow) {
         {{DataFile("missing.slo")}, DataFile("missing.slo") + notFound},
         {{DataFile("folder.slo")},
          Utf8(u8"ﾌｧｲﾙを開く際にｴﾗｰが発生しました(ｴﾗｰ番号5)\n ") + DataFile("folder.slo")},
-        {{DataFile("broken.slo")}, Utf8(u8"解析ﾌｧｲﾙの形式エラーのため、読み込みできません")},
+        {{DataFile("broken.slo")},
+         testsupport::NamedMessage(u8"解析ﾌｧｲﾙの形式エラーのため、読み込みできません",
+                                   DataFile("broken.slo"))},
         {{"@"}, ""},
         {{"@", DataFile("notes.txt")}, ""},
     };

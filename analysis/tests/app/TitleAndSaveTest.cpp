@@ -15,6 +15,7 @@
 #include "platform/ui/DialogScript.h"
 #include "platform/ui/QtText.h"
 #include "testsupport/FileBytes.h"
+#include "testsupport/NamedMessage.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -183,8 +184,8 @@ TEST_F(TitleAndSaveTest, AFileThatEndsEarlyOpensNothing) {
     sink_->Clear();
     EXPECT_EQ(TheApp().OpenDocumentFile(CString(platform::Utf8ToCp932(cut).c_str())), nullptr);
     EXPECT_TRUE(Documents().empty());
-    EXPECT_EQ(sink_->MessagesUtf8(),
-              std::vector<std::string>{Utf8(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません")});
+    EXPECT_EQ(sink_->MessagesUtf8(), std::vector<std::string>{testsupport::NamedMessage(
+                                         u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません", cut)});
 }
 
 // A display setting changed in one window stays when another window closes last; with the

@@ -1,5 +1,6 @@
 #include "testsupport/FileBytes.h"
 #include "testsupport/Fixtures.h"
+#include "testsupport/NamedMessage.h"
 
 #include "common/records/CBinaryFile.h"
 #include "platform/core/Unset.h"
@@ -136,6 +137,7 @@ TEST_F(BinaryFileTest, CloseWithMessageReportsAFailingClose) {
     // The descriptor goes away underneath the file, so that closing it fails.
     ::close(static_cast<int>(file.m_hFile));
     EXPECT_EQ(CloseFileWithMessage(file), FALSE);
-    EXPECT_EQ(sink_.LastMessageUtf8(), platform::Utf8(u8"ﾌｧｲﾙを閉じる際にｴﾗｰが発生しました"));
+    EXPECT_EQ(sink_.LastMessageUtf8(),
+              testsupport::NamedMessage(u8"ﾌｧｲﾙを閉じる際にｴﾗｰが発生しました", Path("in.bin")));
     EXPECT_EQ(sink_.BeepCount(), 1);
 }

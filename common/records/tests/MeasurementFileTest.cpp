@@ -1,5 +1,6 @@
 #include "testsupport/FileBytes.h"
 #include "testsupport/Fixtures.h"
+#include "testsupport/NamedMessage.h"
 
 #include "common/records/MeasurementFile.h"
 #include "common/records/RecordFields.h"
@@ -73,8 +74,10 @@ TEST_F(MeasurementFileTest, WrongTagShowsBothMessagesAndTakesNothing) {
     MeasurementFileData data;
     EXPECT_EQ(ReadMeasurementFile(DataFile("wrong_tag.dis").c_str(), data), MeasurementReadResult::WrongTag);
     EXPECT_EQ(sink_.MessagesUtf8(),
-              (std::vector<std::string>{Utf8(u8"計測変位ﾃﾞｰﾀﾌｧｲﾙの形式が変わりましたので新規作成して下さい"),
-                                        Utf8(u8"計測変位ﾃﾞｰﾀﾌｧｲﾙの形式エラーのため、読み込みできません")}));
+              (std::vector<std::string>{
+                  Utf8(u8"計測変位ﾃﾞｰﾀﾌｧｲﾙの形式が変わりましたので新規作成して下さい"),
+                  testsupport::NamedMessage(u8"計測変位ﾃﾞｰﾀﾌｧｲﾙの形式エラーのため、読み込みできません",
+                                            DataFile("wrong_tag.dis"))}));
     EXPECT_TRUE(data.title.IsEmpty());
 }
 
@@ -92,7 +95,9 @@ TEST_F(MeasurementFileTest, TruncatedBlockIsDroppedAfterThePrematureEndMessage) 
               MeasurementReadResult::EndedEarly);
     EXPECT_EQ(data.dates.size(), 3u);
     EXPECT_EQ(data.blocks.size(), 1u);
-    EXPECT_EQ(sink_.LastMessageUtf8(), Utf8(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません"));
+    EXPECT_EQ(sink_.LastMessageUtf8(),
+              testsupport::NamedMessage(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません",
+                                        DataFile("truncated_in_block.dis")));
 }
 
 TEST_F(MeasurementFileTest, MissingAndEmptyFiles) {

@@ -1,5 +1,6 @@
 #include "testsupport/FileBytes.h"
 #include "testsupport/Fixtures.h"
+#include "testsupport/NamedMessage.h"
 
 #include "common/records/SectionModelFile.h"
 #include "platform/core/Unset.h"
@@ -88,8 +89,10 @@ TEST_F(SectionModelFileTest, FormatFaults) {
                             "TITLE     x" + std::string(49, ' ') + "MERDOK002\r\nMSIZE\r\nEND\r\n");
     EXPECT_EQ(ReadSectionModelFile(Path("tag.sec").c_str(), handler), SectionReadResult::WrongTag);
     EXPECT_EQ(sink_.MessagesUtf8(),
-              (std::vector<std::string>{Utf8(u8"断面ﾃﾞｰﾀﾌｧｲﾙの形式が変わりましたので新規作成して下さい"),
-                                        Utf8(u8"断面ﾃﾞｰﾀﾌｧｲﾙの形式エラーのため、読み込みできません")}));
+              (std::vector<std::string>{
+                  Utf8(u8"断面ﾃﾞｰﾀﾌｧｲﾙの形式が変わりましたので新規作成して下さい"),
+                  testsupport::NamedMessage(u8"断面ﾃﾞｰﾀﾌｧｲﾙの形式エラーのため、読み込みできません",
+                                            Path("tag.sec"))}));
     testsupport::WriteBytes(Path("nosize.sec"), "any first line\r\nNODE\r\nEND\r\n");
     EXPECT_EQ(ReadSectionModelFile(Path("nosize.sec").c_str(), handler), SectionReadResult::NoModelSize);
     EXPECT_EQ(handler.title, "line"); // a first line that is not a TITLE line is the title line
@@ -97,10 +100,13 @@ TEST_F(SectionModelFileTest, FormatFaults) {
     testsupport::WriteBytes(Path("short.sec"),
                             "TITLE     t\r\nMSIZE\r\nNODE\r\n    1    0     1.000     2.000\r\n");
     EXPECT_EQ(ReadSectionModelFile(Path("short.sec").c_str(), handler), SectionReadResult::EndedEarly);
-    EXPECT_EQ(sink_.LastMessageUtf8(), Utf8(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません"));
+    EXPECT_EQ(
+        sink_.LastMessageUtf8(),
+        testsupport::NamedMessage(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません", Path("short.sec")));
     testsupport::WriteBytes(Path("damaged end.sec"),
                             "TITLE     t\r\nMSIZE\r\nEND" + std::string(3, '\0') + "\r\n");
     EXPECT_EQ(ReadSectionModelFile(Path("damaged end.sec").c_str(), handler), SectionReadResult::ReadError);
-    EXPECT_EQ(sink_.LastMessageUtf8(), Utf8(u8"ﾌｧｲﾙ読み込みｴﾗｰです"));
+    EXPECT_EQ(sink_.LastMessageUtf8(),
+              testsupport::NamedMessage(u8"ﾌｧｲﾙ読み込みｴﾗｰです", Path("damaged end.sec")));
     EXPECT_EQ(ReadSectionModelFile(Path("missing.sec").c_str(), handler), SectionReadResult::OpenFailed);
 }

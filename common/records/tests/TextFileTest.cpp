@@ -1,6 +1,7 @@
 #include "testsupport/ChildProcess.h"
 #include "testsupport/FileBytes.h"
 #include "testsupport/Fixtures.h"
+#include "testsupport/NamedMessage.h"
 
 #include "common/records/CBinaryFile.h"
 #include "common/records/CTextFile.h"
@@ -75,7 +76,8 @@ TEST_F(TextFileTest, EndOfFileIsAMessageForReadLineAndQuietForReadLineStatus) {
     EXPECT_EQ(sink_.MessageCount(), 0);
     EXPECT_EQ(in.ReadLine(buffer, sizeof buffer), 0);
     EXPECT_EQ(sink_.MessagesUtf8(),
-              std::vector<std::string>{Utf8(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません")});
+              std::vector<std::string>{testsupport::NamedMessage(
+                  u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません", Path("b.txt"))});
 }
 
 TEST_F(TextFileTest, AnOverlongLineIsCutAndNeverBecomesAnExtraRecord) {
@@ -97,6 +99,36 @@ TEST_F(TextFileTest, AnOverlongLineIsCutAndNeverBecomesAnExtraRecord) {
     EXPECT_EQ(status, 1);
 }
 
+// A file whose reading a damaged line stopped (a NUL, a line of 64 KiB) did not end early:
+// where a line must follow it is the read error naming the file; so is a line of 64 KiB in a
+// whole-file read (whose readers take their own view of other bytes).
+TEST_F(TextFileTest, AFileStoppedByDamageIsAReadErrorNotAnEarlyEnd) {
+    const std::string readError = testsupport::NamedMessage(u8"ﾌｧｲﾙ読み込みｴﾗｰです", Path("damaged.txt"));
+    const std::string damages[] = {std::string("A\0B\r\nC\r\n", 7), std::string(70000, 'x') + "\r\nC\r\n"};
+    for (const std::string& damage : damages) {
+        testsupport::WriteBytes(Path("damaged.txt"), "first\r\n" + damage);
+        const int forms = damage.size() > 100 ? 3 : 2;
+        for (int form = 0; form < forms; ++form) {
+            SCOPED_TRACE(form);
+            sink_.Clear();
+            CTextFile in;
+            ASSERT_EQ(in.Open(Path("damaged.txt").c_str(), CFile::modeRead), 1);
+            char buffer[82];
+            std::string rest;
+            if (form == 2) {
+                EXPECT_THROW(in.ReadRest(rest), CFileException);
+            } else {
+                EXPECT_EQ(in.ReadLine(buffer, sizeof buffer), 1);
+                EXPECT_EQ(in.ReadLine(buffer, sizeof buffer), 1); // the damaged line, the last one read
+                EXPECT_THROW(form == 0 ? static_cast<void>(in.ReadLine(buffer, sizeof buffer))
+                                       : static_cast<void>(in.ReadRequiredLine()),
+                             CFileException);
+            }
+            EXPECT_EQ(sink_.MessagesUtf8(), std::vector<std::string>{readError});
+        }
+    }
+}
+
 TEST_F(TextFileTest, WholeLinesOfAnyLengthForPathRecords) {
     std::string longPath = "SEFIL     /" + std::string(300, 'p') + "/slope.sec";
     testsupport::WriteBytes(Path("d.txt"), longPath + "\n");
@@ -115,7 +147,7 @@ TEST_F(TextFileTest, ReadErrorIsReportedAndThrownOn) {
     int status = -1;
     EXPECT_THROW(in.ReadLineStatus(buffer, sizeof buffer, status), CFileException);
     EXPECT_EQ(status, 2);
-    EXPECT_EQ(sink_.LastMessageUtf8(), Utf8(u8"ﾌｧｲﾙ読み込みｴﾗｰです"));
+    EXPECT_EQ(sink_.LastMessageUtf8(), testsupport::NamedMessage(u8"ﾌｧｲﾙ読み込みｴﾗｰです", "/proc/self/mem"));
     EXPECT_EQ(sink_.BeepCount(), 1);
 }
 
@@ -153,16 +185,18 @@ const char8_t kDiskFull[] = u8"ﾃﾞｨｽｸが一杯のため、ﾌｧｲﾙ�
 const char8_t kWriteError[] = u8"ﾌｧｲﾙ書き込みｴﾗｰです";
 
 // The child's answer on a write that failed past its file-size limit: 0 when the one
-// message is the write error (the disk is not full) and the error number came with it.
-int ToldAsWriteError(const RecordingSink& sink, const CFileException& error) {
-    const bool told = sink.MessagesUtf8() == std::vector<std::string>{Utf8(kWriteError)};
+// message is the write error naming the file (the disk is not full) and the error number
+// came with it.
+int ToldAsWriteError(const RecordingSink& sink, const CFileException& error, const std::string& path) {
+    const bool told =
+        sink.MessagesUtf8() == std::vector<std::string>{testsupport::NamedMessage(kWriteError, path)};
     return told && error.m_cause == CFileException::genericException && error.m_lOsError == EFBIG ? 0 : 11;
 }
 
 } // namespace
 
-// A child process with a 1 kB file-size limit writes past it: the write error comes, not the
-// full disk's message, whether a line's write, a batch's or the close's flush meets the limit.
+// A child process with a 1 kB file-size limit writes past it: the write error naming the file
+// comes, not the full disk's message, whether a line's write, a batch's or the close's flush meets the limit.
 TEST_F(TextFileTest, AWriteBeyondTheFileSizeLimitIsAWriteErrorNotAFullDisk) {
     const std::string path = Path("full.txt");
     struct Run {
@@ -189,7 +223,7 @@ TEST_F(TextFileTest, AWriteBeyondTheFileSizeLimitIsAWriteErrorNotAFullDisk) {
                 batch.Flush();
                 out.Close();
             } catch (const CFileException& error) {
-                return ToldAsWriteError(sink, error);
+                return ToldAsWriteError(sink, error, path);
             }
             return 12;
         });
@@ -198,7 +232,8 @@ TEST_F(TextFileTest, AWriteBeyondTheFileSizeLimitIsAWriteErrorNotAFullDisk) {
 }
 
 // A save that outgrows the file-size limit after a megabyte, where its file starts the
-// writeback of what it wrote: the save fails with the write error and the old file stays.
+// writeback of what it wrote: the save fails with the write error naming the file it was to
+// replace, not its temporary, and the old file stays.
 TEST_F(TextFileTest, ASaveBeyondTheFileSizeLimitFailsWithTheWriteErrorAndKeepsTheOldFile) {
     const std::string path = Path("model.sec");
     ASSERT_TRUE(platform::WriteFileSafely(path.c_str(), "old\r\n"));
@@ -215,7 +250,7 @@ TEST_F(TextFileTest, ASaveBeyondTheFileSizeLimitFailsWithTheWriteErrorAndKeepsTh
             }
             out.Close();
         } catch (const CFileException& error) {
-            return ToldAsWriteError(sink, error);
+            return ToldAsWriteError(sink, error, path);
         }
         return CommitWithMessage(writer) ? 12 : 13;
     });
@@ -246,7 +281,7 @@ TEST_F(TextFileTest, OnlyAFullDiskIsToldAsOne) {
         out.WriteLine("END");
         out.Close();
         EXPECT_FALSE(CommitWithMessage(writer));
-        EXPECT_EQ(sink_.MessagesUtf8(), std::vector<std::string>{Utf8(c.message)});
+        EXPECT_EQ(sink_.MessagesUtf8(), std::vector<std::string>{testsupport::NamedMessage(c.message, path)});
         EXPECT_FALSE(fs::exists(path));
     }
 }

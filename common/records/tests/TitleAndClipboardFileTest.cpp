@@ -1,6 +1,7 @@
 #include "FailingAllocation.h"
 #include "testsupport/FileBytes.h"
 #include "testsupport/Fixtures.h"
+#include "testsupport/NamedMessage.h"
 
 #include "common/records/CClipboardFile.h"
 #include "common/records/CTitleFile.h"
@@ -120,7 +121,19 @@ TEST_F(TitleFileTest, UnwritableFileGivesItsMessageAndEmptyListTouchesNothing) {
     titles.AddTitle("a");
     titles.WriteTitles(10);
     EXPECT_EQ(sink_.LastMessageUtf8(),
-              Utf8(u8"ﾀｲﾄﾙ登録ﾌｧｲﾙに書き込みできません。\n正しいﾀｲﾄﾙ登録ﾌｧｲﾙ名を入力して下さい。"));
+              testsupport::NamedMessage(
+                  u8"ﾀｲﾄﾙ登録ﾌｧｲﾙに書き込みできません。\n正しいﾀｲﾄﾙ登録ﾌｧｲﾙ名を入力して下さい。",
+                  Path("no/such/dir/title.idx")));
+}
+
+// A list that cannot be read is named, by the file's read error and by the list's own.
+TEST_F(TitleFileTest, UnreadableFileIsNamed) {
+    CTitleFile titles("/proc/self/mem"); // opens, but its first page is never mapped
+    EXPECT_EQ(titles.ReadTitles(), 0);
+    EXPECT_EQ(sink_.MessagesUtf8(),
+              (std::vector<std::string>{
+                  testsupport::NamedMessage(u8"ﾌｧｲﾙ読み込みｴﾗｰです", "/proc/self/mem"),
+                  testsupport::NamedMessage(u8"ﾀｲﾄﾙ･ﾌｧｲﾙ 読み込みエラー", "/proc/self/mem")}));
 }
 
 TEST(ClipboardFile, RowsTravelUnderAPrivateFormatWithTheirMarker) {

@@ -13,6 +13,7 @@
 #include "platform/ui/QtText.h"
 #include "testsupport/FileBytes.h"
 #include "testsupport/Fixtures.h"
+#include "testsupport/NamedMessage.h"
 #include "testsupport/ui/MenuOutline.h"
 #include "testsupport/ui/TestApplication.h"
 
@@ -328,6 +329,46 @@ TEST_F(QuilmoRunTest, AFileNotReadWholeOpensNoTableAndStaysAsItWas) {
         platform::DialogScript::Clear();
         EXPECT_FALSE(opened);
         EXPECT_EQ(testsupport::ReadBytes(Path("m.dis")), bytes);
+    }
+}
+
+// The section model beside the measurements gives only the table's further columns: one that
+// does not read is named (not taken for the file being edited), and the table of the stored
+// series still opens. Damage in it is told as a read error, not as a file that ended early.
+TEST_F(QuilmoRunTest, ADamagedSectionModelIsNamedAndTheTableStillOpens) {
+    const fs::path data = fs::path(VERRANT_SOURCE_DIR) / "data";
+    testsupport::WriteBytes(Path("m.dis"), testsupport::ReadBytes(data / "sample.dis"));
+    const std::string sec = testsupport::ReadBytes(data / "sample.sec");
+    const std::string beforeSite = sec.substr(0, sec.find("SITE"));
+    std::string noModelSize = sec;
+    noModelSize.replace(noModelSize.find("MSIZE"), 5, "MSIZX");
+    const std::string s = Path("s.sec");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::uint64_t size; // NUL bytes up to this size, as a hole
+        std::string told;
+    };
+    const Case cases[] = {
+        {"cut before SITE", beforeSite, 0,
+         testsupport::NamedMessage(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません", s)},
+        {"NULs after SITE's line", beforeSite + "SITE\r\n", std::uint64_t{1} << 30,
+         testsupport::NamedMessage(u8"ﾌｧｲﾙ読み込みｴﾗｰです", s)},
+        {"no model size", noModelSize, 0, testsupport::NamedMessage(u8"ファイル読み込みエラーです。", s)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::WriteSparseFile(s, c.bytes, std::max<std::uint64_t>(c.size, c.bytes.size()));
+        sink_.Clear();
+        std::string firstPoint;
+        platform::DialogScript::Queue([&firstPoint](CDialog& dialog) {
+            firstPoint = dynamic_cast<CGridDlg1&>(dialog).NameEdit(0)->text().toStdString();
+            dialog.OnCancel();
+        });
+        Start({CString(Path("m.dis").c_str()), CString(s.c_str())});
+        platform::DialogScript::Clear();
+        EXPECT_EQ(sink_.MessagesUtf8(), std::vector<std::string>{c.told});
+        EXPECT_FALSE(firstPoint.empty()); // the table of the stored series
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/DialogScript.h"
 #include "platform/ui/QtText.h"
 #include "testsupport/FileBytes.h"
+#include "testsupport/NamedMessage.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ui/Journey.h"
 #include "testsupport/ui/TestApplication.h"
@@ -197,7 +198,7 @@ TEST(Journey, QuilmoEntersReadingsInBothFormsSavesReopensAndRefusesACutFile) {
     journey.Start(cut, false);
     EXPECT_FALSE(opened);
     EXPECT_EQ(journey.sink_.LastMessageUtf8(),
-              platform::Utf8(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません"));
+              testsupport::NamedMessage(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません", cut));
     EXPECT_EQ(testsupport::ReadBytes(cut), cutBytes);
 }
 

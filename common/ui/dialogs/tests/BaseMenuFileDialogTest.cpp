@@ -1,5 +1,6 @@
 #include "TitleLine.h"
 #include "testsupport/Fixtures.h"
+#include "testsupport/NamedMessage.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ui/TestApplication.h"
 
@@ -66,8 +67,9 @@ TEST_F(BaseMenuFileDialogTest, UnreadableFilesAreRefusedWithTheFileLayersMessage
     const auto messages = sink_.MessagesUtf8();
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_NE(messages[0].find(Utf8(u8"ﾌｧｲﾙを開く際にｴﾗｰが発生しました")), std::string::npos);
-    EXPECT_EQ(messages[1], Utf8(u8"ﾌｧｲﾙ読み込みｴﾗｰです"));
-    EXPECT_EQ(messages[2], Utf8(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません"));
+    EXPECT_EQ(messages[1], testsupport::NamedMessage(u8"ﾌｧｲﾙ読み込みｴﾗｰです", files_.File("unreadable.dat")));
+    EXPECT_EQ(messages[2], testsupport::NamedMessage(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません",
+                                                     files_.File("empty.dat")));
     for (const std::string& message : messages) {
         EXPECT_NE(message, Utf8(kRefusal));
     }

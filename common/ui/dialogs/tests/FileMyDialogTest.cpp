@@ -1,6 +1,7 @@
 #include "TitleLine.h"
 #include "testsupport/FileBytes.h"
 #include "testsupport/Fixtures.h"
+#include "testsupport/NamedMessage.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ui/TestApplication.h"
 
@@ -84,7 +85,9 @@ TEST_F(FileCheckTest, FilesThatCannotBeReadAreRefusedWithTheFileLayersMessage) {
 
     sink_.Clear();
     EXPECT_FALSE(Accepts(files_.Write("empty.slo", "")));
-    EXPECT_EQ(sink_.LastMessageUtf8(), Utf8(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません"));
+    EXPECT_EQ(sink_.LastMessageUtf8(),
+              testsupport::NamedMessage(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません",
+                                        files_.File("empty.slo")));
 }
 
 // A file of NULs (2 GB, a hole) is checked at once, not read through for its first line; what

@@ -1,0 +1,17 @@
+#include "FileMessage.h"
+
+#include "platform/core/DiskNames.h"
+#include "platform/core/MessageSink.h"
+
+CString NamedFileMessage(const char8_t* text, const char* path) {
+    CString message(text);
+    if (path && *path) {
+        message += "\n";
+        message += CString(platform::FullPathName(path).c_str());
+    }
+    return message;
+}
+
+void ShowFileMessage(const char8_t* text, const char* path) {
+    AfxMessageBox(NamedFileMessage(text, path));
+}
