@@ -4,7 +4,6 @@
 #include "analysis/app/CChildFrame.h"
 #include "analysis/app/CDrawingRunDlg.h"
 #include "analysis/app/CMainFrame.h"
-#include "analysis/app/CRefFileDlg.h"
 #include "analysis/app/CTorvanDoc.h"
 #include "analysis/app/SectionPainter.h"
 #include "analysis/app/SlipLineTreeDlg.h"
@@ -119,32 +118,11 @@ void CBlockView::OnInitialUpdate() {
             frame->SetFrameTitle(document->GetPathName());
         }
     }
-    AskReferenceFiles();
     ShowMethodName();
     GiveSettingsToDocument();
     CViewBase::OnInitialUpdate();
     CreateTreeDialog();
     RecolorBoundaryButtons();
-}
-
-// A new document without a section asks which section model and measurement files it
-// refers to, and reads them as the title and reference files dialog's update does.
-void CBlockView::AskReferenceFiles() {
-    CTorvanDoc* document = GetDocument();
-    CBlockDoc* model = Model();
-    if (!document || !model || !document->GetPathName().IsEmpty() || DocHasGroundPoints()) {
-        return;
-    }
-    CRefFileDlg dialog(this);
-    dialog.m_strSectionFile = model->SectionFile();
-    dialog.m_strDispFile = model->DispFile();
-    if (dialog.DoModal() != IDOK || (dialog.m_strSectionFile.IsEmpty() && dialog.m_strDispFile.IsEmpty())) {
-        return;
-    }
-    model->SetSectionFile(dialog.m_strSectionFile);
-    model->SetDispFile(dialog.m_strDispFile);
-    model->ReloadReferenceFiles();
-    ForgetDrawRange();
 }
 
 // The boundary point tools of the edit bar show the colours their points are drawn in.

@@ -195,7 +195,8 @@ private:
     // Hands the count limits, tolerances and vector mode of the settings to the document.
     void GiveSettingsToDocument();
     void ShowMethodName();
-    void AskReferenceFiles();
+    // The title and reference files dialog's "ﾌｧｲﾙ更新" with the names it ended with.
+    void ReadReferenceFilesAgain(const CString& sectionFile, const CString& dispFile, bool titleChanged);
     // The table rows become the document's keyed block lines; the view redraws.
     void TakeBlockLineRows();
     long CheckBoundaryRows(const std::vector<CGridData*>& rows);

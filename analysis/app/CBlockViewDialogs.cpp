@@ -144,17 +144,31 @@ void CBlockView::OnTitleAndRefFiles() {
     if (result == IDCANCEL) {
         return;
     }
+    const bool titleChanged = dialog.m_strTitle != model->AnalysisTitle();
     model->SetAnalysisTitle(dialog.m_strTitle);
+    if (result == CTitleRefDlg::kUpdateFiles) {
+        ReadReferenceFilesAgain(dialog.m_strSectionFile, dialog.m_strDispFile, titleChanged);
+        return;
+    }
     model->SetSectionFile(dialog.m_strSectionFile);
     model->SetDispFile(dialog.m_strDispFile);
     model->SetModifiedFlag();
-    if (result != CTitleRefDlg::kUpdateFiles) {
+}
+
+// A file refused (its message names it) leaves the analysis, its reference names, this view and
+// the modified flag as they were: only a new title is kept, and counts as a change.
+void CBlockView::ReadReferenceFilesAgain(const CString& sectionFile, const CString& dispFile,
+                                         bool titleChanged) {
+    CBlockDoc* model = Model();
+    if (!model->ReplaceByReferenceFiles(sectionFile, dispFile)) {
+        if (titleChanged) {
+            model->SetModifiedFlag();
+        }
         return;
     }
-    model->DeleteContents();
-    Selection().RemoveAll();
+    model->SetModifiedFlag();
+    Selection().RemoveAll(); // what it held is gone
     ForgetDrawRange();
-    model->ReloadReferenceFiles();
     GiveSettingsToDocument(); // the vector mode again, and the largest displacement
     Zoom(nullptr, nullptr, 20, FALSE);
     if (m_pTreeDlg) {

@@ -3,6 +3,7 @@
 #include "analysis/app/CBlockView.h"
 #include "analysis/app/CChildFrame.h"
 #include "analysis/app/CMainFrame.h"
+#include "analysis/app/CRefFileDlg.h"
 #include "analysis/app/CRefFileSelectDlg.h"
 #include "analysis/app/CTorvanApp.h"
 #include "analysis/app/SlipLineTreeDlg.h"
@@ -53,6 +54,9 @@ BOOL CTorvanDoc::OnNewDocument() {
     auto* app = dynamic_cast<CTorvanApp*>(AfxGetApp());
     const CString commandLineFile = app ? app->TakeCommandLineAnalysisFile() : CString();
     if (commandLineFile.IsEmpty()) {
+        if (!AskReferenceFiles()) {
+            return FALSE;
+        }
         SetTitle(app ? app->NextUntitledTitle() : CString());
         return TRUE;
     }
@@ -65,11 +69,28 @@ BOOL CTorvanDoc::OnNewDocument() {
     model_.SetPath(path);
     model_.SetSectionFile(app->CommandLine().section);
     model_.SetDispFile(app->CommandLine().measurement);
-    if (!model_.SectionFile().IsEmpty() && !model_.DispFile().IsEmpty()) {
-        model_.ReloadReferenceFiles();
+    if (!model_.SectionFile().IsEmpty() && !model_.DispFile().IsEmpty() &&
+        model_.ReadReferenceFiles() == CBlockDoc::ReferenceReading::kDamaged) {
+        return FALSE;
     }
     SetPathName(model_.Path(), FALSE);
     return TRUE;
+}
+
+// Asked before the document has a window, so that a damaged file refuses the document: half a
+// model, named after a file it does not hold, would be saved as the analysis. A file that does
+// not open leaves what was read, and the user can name it again in the title and reference files
+// dialog. False to open no document.
+bool CTorvanDoc::AskReferenceFiles() {
+    CRefFileDlg dialog(AfxGetMainWnd());
+    dialog.m_strSectionFile = model_.SectionFile();
+    dialog.m_strDispFile = model_.DispFile();
+    if (dialog.DoModal() != IDOK || (dialog.m_strSectionFile.IsEmpty() && dialog.m_strDispFile.IsEmpty())) {
+        return true;
+    }
+    model_.SetSectionFile(dialog.m_strSectionFile);
+    model_.SetDispFile(dialog.m_strDispFile);
+    return model_.ReadReferenceFiles() != CBlockDoc::ReferenceReading::kDamaged;
 }
 
 BOOL CTorvanDoc::OnOpenDocument(LPCTSTR path) {

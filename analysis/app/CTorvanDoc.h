@@ -48,6 +48,9 @@ private:
     void OnFileClose();
     // The reference names of the command line, for the reader to compare with.
     void TakeCommandLineReferences();
+    // The reference files of a new document without a name, asked and read; false when one
+    // was refused as damaged.
+    bool AskReferenceFiles();
 
     CBlockDoc model_;
 };

@@ -260,9 +260,20 @@ public:
     // a failure leaves the document as it was.
     int ReadSecFile(const char* path);
     int ReadDisFile(const char* path);
-    // Reads both referenced files again and takes the section model's boundary points. 0 when
-    // either is not taken (after its messages; a read error is not thrown on).
+    // How a reading of both referenced files ended: both read whole; a file not read after its
+    // reader's message (it does not open, has the wrong tag, or memory ran out); or a file refused
+    // as damaged after the read error naming it.
+    enum class ReferenceReading { kWhole, kNotRead, kDamaged };
+    // Reads both referenced files again into this document, each taking its part only when read
+    // whole (a section model read stays when the measurement file is not), then takes the section
+    // model's boundary points; a read error is not thrown on.
+    ReferenceReading ReadReferenceFiles();
+    // ReadReferenceFiles as 1 when both were read whole, else 0.
     int ReloadReferenceFiles();
+    // Reads the two named files into a fresh model, as this document emptied would read them, and
+    // takes that model's contents and the two names only when both were read whole (1). Otherwise
+    // (0, after the messages naming the refused file) the document stays as it was, names and all.
+    int ReplaceByReferenceFiles(const CString& sectionFile, const CString& dispFile);
     void CalcMaxDisplacement();
     class CDispData* FindDispDataByName(const CString& name) const;
     // Puts every displacement record back on the measurement point of its name, by the rule
@@ -384,6 +395,12 @@ public:
     int WritePlotFile(CString& outputPath, const PlotStyle& style, bool* declined = nullptr);
 
 private:
+    // Exchanges the model's contents (what DeleteContents empties and the reference files fill)
+    // with other's; names, limits, the block-line table, the modified flag and the settings but
+    // the vector mode stay.
+    void SwapContents(CBlockDoc& other);
+    // The analysis boundary points become the section model's (see ReadReferenceFiles).
+    void TakeSectionBoundaryPoints();
     CNode* NewPoint(CMapWordToOb& map, int& maxNumber, section::PointKind kind, double x, double y);
     void StorePoint(CMapWordToOb& map, CNode* point);
     // True when two more lines fit from nextLineKey on; else the line-limit message.

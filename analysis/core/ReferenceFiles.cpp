@@ -13,7 +13,9 @@
 #include "common/records/TextHelpers.h"
 #include "platform/core/CException.h"
 #include "platform/core/MapEntries.h"
+#include "platform/core/PointerList.h"
 #include "platform/core/Unset.h"
+#include "platform/core/WordMap.h"
 
 #include <cmath>
 #include <set>
@@ -21,6 +23,28 @@
 #include <vector>
 
 namespace torvan {
+
+namespace {
+
+void SwapEntries(CMapWordToOb& a, CMapWordToOb& b) {
+    std::swap(static_cast<platform::WordMap<CObject*>&>(a), static_cast<platform::WordMap<CObject*>&>(b));
+}
+
+template <class T> void MoveEntries(platform::PointerList<T>& from, platform::PointerList<T>& to) {
+    while (!from.IsEmpty()) {
+        to.AddTail(from.RemoveHead());
+    }
+}
+
+// In order, each list taking the other's elements.
+template <class T> void SwapEntries(platform::PointerList<T>& a, platform::PointerList<T>& b) {
+    platform::PointerList<T> held;
+    MoveEntries(a, held);
+    MoveEntries(b, a);
+    MoveEntries(held, b);
+}
+
+} // namespace
 
 int CBlockDoc::ReadSecFile(const char* path) {
     if (!SectionFileReader(*this).Read(path)) {
@@ -85,17 +109,43 @@ void CBlockDoc::PlaceDisplacementRecords() {
     }
 }
 
-int CBlockDoc::ReloadReferenceFiles() {
-    // A damaged file has been named by its read error: the reload ends there, and the
-    // exception ends here, since the window commands that reload have no one to catch it.
+CBlockDoc::ReferenceReading CBlockDoc::ReadReferenceFiles() {
+    // A damaged file has been named by its read error: the reading ends there, and the
+    // exception ends here, since the window commands that read have no one to catch it.
     try {
         if (!ReadSecFile(ResolveReferencePath(m_strSectionFile)) ||
             !ReadDisFile(ResolveReferencePath(m_strDispFile))) {
-            return 0;
+            return ReferenceReading::kNotRead;
         }
     } catch (const CUserException&) {
+        return ReferenceReading::kDamaged;
+    }
+    TakeSectionBoundaryPoints();
+    return ReferenceReading::kWhole;
+}
+
+int CBlockDoc::ReloadReferenceFiles() {
+    return ReadReferenceFiles() == ReferenceReading::kWhole ? 1 : 0;
+}
+
+int CBlockDoc::ReplaceByReferenceFiles(const CString& sectionFile, const CString& dispFile) {
+    // Read apart from the analysis: emptying it first would lose it to a file that then proves
+    // damaged, and the close question answered at its default would write it empty.
+    CBlockDoc fresh;
+    fresh.m_strDir = m_strDir;
+    fresh.m_strSectionFile = sectionFile;
+    fresh.m_strDispFile = dispFile;
+    fresh.m_limits = m_limits;
+    if (fresh.ReadReferenceFiles() != ReferenceReading::kWhole) {
         return 0;
     }
+    m_strSectionFile = sectionFile;
+    m_strDispFile = dispFile;
+    SwapContents(fresh);
+    return 1; // the old contents go with fresh
+}
+
+void CBlockDoc::TakeSectionBoundaryPoints() {
     for (auto [key, point] : platform::MapEntries<const CNode>(m_mapBound)) {
         m_mapAllPoints.RemoveKey(static_cast<WORD>(point->seqNo));
     }
@@ -127,7 +177,30 @@ int CBlockDoc::ReloadReferenceFiles() {
     m_nMaxBound = maxSectionBound_;
     double width, height;
     GetModelExtent(width, height);
-    return 1;
+}
+
+void CBlockDoc::SwapContents(CBlockDoc& other) {
+    for (CMapWordToOb CBlockDoc::*map :
+         {&CBlockDoc::m_mapNode, &CBlockDoc::m_LineList, &CBlockDoc::m_mapSite, &CBlockDoc::m_mapAllPoints,
+          &CBlockDoc::m_mapBound, &CBlockDoc::sectionBounds_, &CBlockDoc::m_mapDisp}) {
+        SwapEntries(this->*map, other.*map);
+    }
+    for (CObList CBlockDoc::*list :
+         {&CBlockDoc::m_listVectorPoints, &CBlockDoc::m_listBlocks, &CBlockDoc::m_listSlipLines}) {
+        SwapEntries(this->*list, other.*list);
+    }
+    SwapEntries(m_listGroundOrder, other.m_listGroundOrder);
+    std::swap(m_listBlockLines, other.m_listBlockLines);
+    std::swap(readingDates_, other.readingDates_);
+    std::swap(m_extents, other.m_extents);
+    for (int CBlockDoc::*count :
+         {&CBlockDoc::m_nMaxNode, &CBlockDoc::m_nLineCount, &CBlockDoc::m_nMaxSite, &CBlockDoc::m_nNextKey,
+          &CBlockDoc::m_nMaxBound, &CBlockDoc::maxSectionBound_, &CBlockDoc::m_nSlipLineNo}) {
+        std::swap(this->*count, other.*count);
+    }
+    std::swap(m_settings.m_nVectorMode, other.m_settings.m_nVectorMode);
+    std::swap(dispTitle_, other.dispTitle_);
+    std::swap(fourColumns_, other.fourColumns_);
 }
 
 void CBlockDoc::CalcMaxDisplacement() {

@@ -7,8 +7,11 @@
 #include "analysis/app/CRefFileDlg.h"
 #include "platform/core/CodePage.h"
 #include "platform/ui/DialogScript.h"
+#include "testsupport/FileBytes.h"
 
 #include <filesystem>
+#include <string>
+#include <tuple>
 
 namespace torvan_test {
 namespace {
@@ -85,6 +88,36 @@ TEST_F(RefFileQuestionTest, ANewEmptyDocumentReadsTheFilesNamedAtAnyLengthAndAnO
     ASSERT_NE(TheApp().OpenDocumentFile(CString(platform::Utf8ToCp932(DataFile("sample.slo")).c_str())),
               nullptr);
     EXPECT_EQ(asked_, 2);
+}
+
+// A new document refers to whole files or is not made: a cut section model or measurement file
+// is named by its read error and no window opens, whether the base menu asked for the file or
+// File New did. A measurement file that does not open leaves the section model to draw on, as
+// ever.
+TEST_F(RefFileQuestionTest, ADamagedReferenceOpensNoNewDocument) {
+    const std::string dis = testsupport::ReadBytes(fs::u8path(DataFile("sample.dis")));
+    const std::string sec = testsupport::ReadBytes(fs::u8path(DataFile("sample.sec")));
+    const std::string cutDis = data_.Write("cut.dis", dis.substr(0, dis.find("DISP", dis.find("DISP") + 1)));
+    const std::string cutSec = data_.Write("cut.sec", sec.substr(0, sec.find("SITE")));
+    ASSERT_TRUE(StartWithBaseMenu({"@", DataFile("new.slo"), DataFile("sample.sec"), cutDis}));
+    EXPECT_TRUE(Documents().empty());
+    EXPECT_NE(sink_->LastMessageUtf8().find(cutDis), std::string::npos) << sink_->LastMessageUtf8();
+
+    for (const auto& [section, disp, named] : {std::tuple{DataFile("sample.sec"), cutDis, cutDis},
+                                               std::tuple{cutSec, DataFile("sample.dis"), cutSec}}) {
+        SCOPED_TRACE(named);
+        AnswerQuestions(section, disp);
+        sink_->Clear();
+        Frame()->RouteCommand(ID_FILE_NEW);
+        EXPECT_TRUE(Documents().empty());
+        EXPECT_NE(sink_->LastMessageUtf8().find(named), std::string::npos) << sink_->LastMessageUtf8();
+    }
+
+    AnswerQuestions(DataFile("sample.sec"), DataFile("missing.dis"));
+    Frame()->RouteCommand(ID_FILE_NEW);
+    ASSERT_EQ(Documents().size(), 1U);
+    EXPECT_EQ(Documents()[0]->Model().GroundPoints().GetCount(), 45);
+    EXPECT_TRUE(Documents()[0]->Model().Displacements().IsEmpty());
 }
 
 } // namespace
