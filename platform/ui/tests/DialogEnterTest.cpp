@@ -1,6 +1,6 @@
 // Enter in a dialog as a keyboard user meets it: from a field it steps to the next field or OK,
 // past the buttons that act, and out of an editable combo box as out of an edit; a button
-// reached by Tab is pressed by it.
+// reached by Tab is pressed by it; the button that has the keyboard's focus shows it.
 
 #include "testsupport/ui/TestApplication.h"
 
@@ -9,7 +9,9 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -82,6 +84,28 @@ TEST(DialogEnterTest, EnterStepsOutOfAComboBoxAndPastTheButtonsThatActToOk) {
     EXPECT_EQ(reached, expected) << "name, OK, browse (pressed, the dialog open), closed";
     EXPECT_EQ(browsedByEnter, 1);
     EXPECT_EQ(dialog.browsed, 1);
+}
+
+// The desktop's style draws the focus on a button as it draws the default button: OK, the
+// default, looked the same whether the focus had reached it or not.
+TEST(DialogEnterTest, TheButtonThatHasTheKeyboardFocusShowsIt) {
+    testsupport::TestApplication();
+    FileTitleDialog dialog;
+    QImage withoutFocus, withFocus;
+    DialogScript::Queue([&](CDialog& open) {
+        QWidget* ok = open.GetDlgItemWidget(IDOK);
+        open.Dialog()->activateWindow(); // a control has the focus only in the active window
+        ASSERT_TRUE(QTest::qWaitForWindowActive(open.Dialog()));
+        open.GetDlgItemWidget(kName)->setFocus();
+        withoutFocus = ok->grab().toImage();
+        QTest::keyClick(open.Dialog()->focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(open.Dialog()->focusWidget(), Qt::Key_Tab);
+        withFocus = ok->hasFocus() ? ok->grab().toImage() : QImage();
+        open.OnCancel();
+    });
+    dialog.DoModal();
+    ASSERT_FALSE(withFocus.isNull());
+    EXPECT_NE(withFocus, withoutFocus);
 }
 
 } // namespace
