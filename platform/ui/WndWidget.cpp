@@ -2,6 +2,7 @@
 
 #include "platform/ui/CWnd.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,6 +33,12 @@ UINT MouseFlags(const QMouseEvent* event) {
 CPoint At(const QMouseEvent* event) {
     QPoint p = event->position().toPoint();
     return CPoint(p.x(), p.y());
+}
+
+// Qt moves the focus to a menu while it is open and back when it closes; the desktop the
+// programs were made for leaves it in the window, whose focus handlers must not run for it.
+bool IsMenuFocusChange(const QFocusEvent* event) {
+    return event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason;
 }
 
 } // namespace
@@ -186,14 +193,14 @@ void WndWidget::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void WndWidget::focusInEvent(QFocusEvent*) {
-    if (owner_) {
+void WndWidget::focusInEvent(QFocusEvent* event) {
+    if (owner_ && !IsMenuFocusChange(event)) {
         owner_->OnSetFocus(nullptr);
     }
 }
 
-void WndWidget::focusOutEvent(QFocusEvent*) {
-    if (owner_) {
+void WndWidget::focusOutEvent(QFocusEvent* event) {
+    if (owner_ && !IsMenuFocusChange(event)) {
         owner_->OnKillFocus(nullptr);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The widget of a drawn window: forwards mouse, key, focus and size events to its CWnd and
-// blits the CWnd's canvas. Keeps Tab and the arrow keys for the window (Qt's focus chain
-// must not take them).
+// blits the CWnd's canvas; a menu opening or closing is no focus change for it. Keeps Tab and
+// the arrow keys for the window (Qt's focus chain must not take them).
 
 #include <QWidget>
 
