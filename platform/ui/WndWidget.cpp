@@ -35,15 +35,15 @@ CPoint At(const QMouseEvent* event) {
     return CPoint(p.x(), p.y());
 }
 
-// Qt moves the focus to a menu while it is open and back when it closes; the desktop the
-// programs were made for leaves it in the window, whose focus handlers must not run for it.
-bool IsMenuFocusChange(const QFocusEvent* event) {
-    return event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason;
-}
-
 } // namespace
 
 namespace platform {
+
+// Qt moves the focus to a menu while it is open and back when it closes; the desktop the
+// programs were made for leaves it in the window.
+bool IsMenuFocusChange(const QFocusEvent& event) {
+    return event.reason() == Qt::PopupFocusReason || event.reason() == Qt::MenuBarFocusReason;
+}
 
 unsigned int VirtualKeyFromQt(int key) {
     switch (key) {
@@ -194,13 +194,13 @@ void WndWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void WndWidget::focusInEvent(QFocusEvent* event) {
-    if (owner_ && !IsMenuFocusChange(event)) {
+    if (owner_ && !platform::IsMenuFocusChange(*event)) {
         owner_->OnSetFocus(nullptr);
     }
 }
 
 void WndWidget::focusOutEvent(QFocusEvent* event) {
-    if (owner_ && !IsMenuFocusChange(event)) {
+    if (owner_ && !platform::IsMenuFocusChange(*event)) {
         owner_->OnKillFocus(nullptr);
     }
 }

@@ -30,6 +30,8 @@ private:
 };
 
 namespace platform {
+// True for the focus events of a menu opening or closing, which change no window's focus.
+bool IsMenuFocusChange(const QFocusEvent& event);
 // Virtual-key code of a Qt key (0 when it has none).
 unsigned int VirtualKeyFromQt(int qtKey);
 } // namespace platform
