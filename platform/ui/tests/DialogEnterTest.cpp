@@ -86,6 +86,29 @@ TEST(DialogEnterTest, EnterStepsOutOfAComboBoxAndPastTheButtonsThatActToOk) {
     EXPECT_EQ(dialog.browsed, 1);
 }
 
+// A title typed as the start of a registered one stays as typed: Enter does not take the rest
+// of the registered title that the box would otherwise have completed it with.
+TEST(DialogEnterTest, ATitleTypedAsTheStartOfARegisteredOneIsKeptAsTyped) {
+    testsupport::TestApplication();
+    FileTitleDialog dialog;
+    QString typed;
+    QWidget* reached = nullptr;
+    DialogScript::Queue([&](CDialog& open) {
+        auto* title = static_cast<QComboBox*>(open.GetDlgItemWidget(kTitle));
+        title->setEditText(QString());
+        open.Dialog()->activateWindow(); // completion, as any focus, is the active window's
+        ASSERT_TRUE(QTest::qWaitForWindowActive(open.Dialog()));
+        title->setFocus();
+        QTest::keyClicks(open.Dialog()->focusWidget(), QStringLiteral("A"));
+        reached = PressEnter(open);
+        typed = title->currentText();
+        open.OnCancel();
+    });
+    dialog.DoModal();
+    EXPECT_EQ(typed, QStringLiteral("A"));
+    EXPECT_EQ(reached, dialog.GetDlgItemWidget(kName));
+}
+
 // The desktop's style draws the focus on a button as it draws the default button: OK, the
 // default, looked the same whether the focus had reached it or not.
 TEST(DialogEnterTest, TheButtonThatHasTheKeyboardFocusShowsIt) {
