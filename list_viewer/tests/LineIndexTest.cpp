@@ -251,7 +251,8 @@ TEST_F(LineIndexTest, ALineOutgrowingTheIndexRowsEndsItWithoutReadingOn) {
         EXPECT_LT(read, kBytesOfTheRows + (1 << 20)) << "bytes read";
         EXPECT_EQ(index_.LineCount(), lines);
         if (lines == 0) {
-            EXPECT_EQ(sink_.MessagesUtf8(), (std::vector<std::string>{kPartial, noLines}));
+            // Nothing is shown, so nothing is shown in part: one message says so.
+            EXPECT_EQ(sink_.MessagesUtf8(), (std::vector<std::string>{noLines}));
             continue;
         }
         EXPECT_EQ(sink_.MessagesUtf8(), (std::vector<std::string>{kPartial}));
