@@ -42,4 +42,12 @@ long long BytesReadByProcess() {
     return -1;
 }
 
+std::string FirstLines(const std::string& text, int count) {
+    std::size_t end = 0;
+    for (int n = 0; n < count; ++n) {
+        end = text.find('\n', end) + 1;
+    }
+    return text.substr(0, end);
+}
+
 } // namespace testsupport

@@ -18,5 +18,7 @@ void WriteSparseFile(const std::filesystem::path& path, std::string_view bytes, 
 // The bytes this process has read from files so far ("rchar" of /proc/self/io, every read and
 // pread counted), so that a test can bound what a reader read; -1 when the system does not say.
 long long BytesReadByProcess();
+// The first count lines of a text, each with its line end (a file cut short after them).
+std::string FirstLines(const std::string& text, int count);
 
 } // namespace testsupport

@@ -25,19 +25,6 @@ using torvan::CDispData;
 using torvan::CNode;
 using torvan::CVerrant;
 
-namespace {
-
-// The first count lines of a text file, each with its line end.
-std::string FirstLines(const std::string& text, int count) {
-    std::size_t end = 0;
-    for (int n = 0; n < count; ++n) {
-        end = text.find('\n', end) + 1;
-    }
-    return text.substr(0, end);
-}
-
-} // namespace
-
 class AnalysisFileTest : public SampleFilesTest {
 protected:
     AnalysisFileTest() : SampleFilesTest("analysis") {}
@@ -256,8 +243,10 @@ TEST_F(AnalysisFileTest, AReferenceFileCutShortOrDamagedIsNamedAndOpensNothing) 
         testsupport::DamagedTextFile damaged;
     };
     const Case cases[] = {
-        {"measurements: 26 of 48 lines", "sample.dis", {"", FirstLines(dis, 26), 0}},
-        {"measurements: 26 lines, then NULs to 2 GB", "sample.dis", {"", FirstLines(dis, 26), kTwoGigabytes}},
+        {"measurements: 26 of 48 lines", "sample.dis", {"", testsupport::FirstLines(dis, 26), 0}},
+        {"measurements: 26 lines, then NULs to 2 GB",
+         "sample.dis",
+         {"", testsupport::FirstLines(dis, 26), kTwoGigabytes}},
         {"measurements: one NUL after END", "sample.dis", {"", dis + '\0', 0}},
         {"measurements: no DATE line", "sample.dis", {"", disWithoutDate, 0}},
         {"section model: a NUL on its END line", "sample.sec", {"", secWithANulAtEnd, 0}},
@@ -294,7 +283,7 @@ TEST_F(AnalysisFileTest, AReloadOfADamagedReferenceNamesItAndTakesNothingOfIt) {
         std::string bytes;
     };
     const Case cases[] = {
-        {"measurements: 26 of 48 lines", "sample.dis", FirstLines(dis, 26)},
+        {"measurements: 26 of 48 lines", "sample.dis", testsupport::FirstLines(dis, 26)},
         {"section model: cut before SITE", "sample.sec", sec.substr(0, sec.find("SITE"))},
         {"section model: no model size", "sample.sec", noModelSize},
     };

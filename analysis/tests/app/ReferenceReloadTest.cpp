@@ -19,14 +19,6 @@
 namespace torvan {
 namespace {
 
-std::string FirstLines(const std::string& text, int count) {
-    std::size_t end = 0;
-    for (int n = 0; n < count; ++n) {
-        end = text.find('\n', end) + 1;
-    }
-    return text.substr(0, end);
-}
-
 void ExpectSameRange(const section::WorldRange& actual, const section::WorldRange& expected) {
     EXPECT_EQ(actual.xmin, expected.xmin);
     EXPECT_EQ(actual.xmax, expected.xmax);
@@ -91,7 +83,8 @@ TEST_F(ReferenceReloadTest, ARefusedReloadLeavesTheAnalysisAsItWas) {
         std::string bytes; // written over the file; empty: the file typed in the dialog is missing
         std::string named;
     } cases[] = {
-        {"measurements: 26 of 48 lines", "sample.dis", FirstLines(dis, 26), dir_.File("sample.dis")},
+        {"measurements: 26 of 48 lines", "sample.dis", testsupport::FirstLines(dis, 26),
+         dir_.File("sample.dis")},
         {"section model: cut before SITE", "sample.sec", sec.substr(0, sec.find("SITE")),
          dir_.File("sample.sec")},
         {"measurements: missing", "missing.dis", "", dir_.File("missing.dis")},
@@ -118,7 +111,7 @@ TEST_F(ReferenceReloadTest, ARefusedReloadLeavesTheAnalysisAsItWas) {
     }
 
     // A title typed with the refused update stays, and is a change to save.
-    testsupport::WriteBytes(dir_.File("sample.dis"), FirstLines(dis, 26));
+    testsupport::WriteBytes(dir_.File("sample.dis"), testsupport::FirstLines(dis, 26));
     UpdateFiles("new title");
     EXPECT_EQ(Model().AnalysisTitle(), CString("new title"));
     EXPECT_EQ(Model().DispFile(), CString("sample.dis"));
