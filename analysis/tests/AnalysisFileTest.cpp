@@ -146,6 +146,16 @@ TEST_F(AnalysisFileTest, TheReaderNamesTheLineItStoppedAt) {
         // The last line read holds a whole record, then the NUL that ends the reading.
         {"damaged QOBRE", replaced("QOBRE    0\r\n", std::string("QOBRE    0\0\r\n", 13)),
          AnalysisReadError::kReadFailure, 19, "QOBRE    0"},
+        // The last line read is the slip line's own, past the section's line: that one is named.
+        {"damaged slip line",
+         replaced("QOBRE    0\r\n", std::string("QOBRE    1\r\n"
+                                                "    1     S1\r\n"
+                                                "             0    0    1    1\r\n"
+                                                "            -1   -1   -1\r\n"
+                                                "         0\r\n"
+                                                "         0") +
+                                        '\0' + "\r\n"),
+         AnalysisReadError::kReadFailure, 24, ""},
     };
     for (const Case& c : cases) {
         testsupport::WriteBytes(dir_ / "broken.slo", c.text);
@@ -235,6 +245,10 @@ TEST_F(AnalysisFileTest, AReferenceFileCutShortOrDamagedIsNamedAndOpensNothing) 
     const std::string dis = testsupport::ReadBytes(dir_ / "sample.dis");
     const std::string sec = testsupport::ReadBytes(dir_ / "sample.sec");
     const std::string secBeforeSite = sec.substr(0, sec.find("SITE"));
+    std::string disWithoutDate = dis;
+    disWithoutDate.erase(disWithoutDate.find("DATE\r\n"), 6);
+    std::string secWithANulAtEnd = sec;
+    secWithANulAtEnd.insert(secWithANulAtEnd.rfind("END") + 3, 1, '\0');
     constexpr std::uint64_t kTwoGigabytes = std::uint64_t{2} << 30;
     struct Case {
         const char* what;
@@ -245,6 +259,8 @@ TEST_F(AnalysisFileTest, AReferenceFileCutShortOrDamagedIsNamedAndOpensNothing) 
         {"measurements: 26 of 48 lines", "sample.dis", {"", FirstLines(dis, 26), 0}},
         {"measurements: 26 lines, then NULs to 2 GB", "sample.dis", {"", FirstLines(dis, 26), kTwoGigabytes}},
         {"measurements: one NUL after END", "sample.dis", {"", dis + '\0', 0}},
+        {"measurements: no DATE line", "sample.dis", {"", disWithoutDate, 0}},
+        {"section model: a NUL on its END line", "sample.sec", {"", secWithANulAtEnd, 0}},
         {"section model: cut before SITE", "sample.sec", {"", secBeforeSite, 0}},
         {"section model: cut before SITE, then NULs to 2 GB",
          "sample.sec",

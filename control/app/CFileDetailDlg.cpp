@@ -3,6 +3,7 @@
 #include "common/records/TextHelpers.h"
 #include "control/core/ChosenName.h"
 #include "control/core/DataFileKind.h"
+#include "platform/core/DiskNames.h"
 #include "platform/ui/QtText.h"
 
 #include <QDialog>
@@ -56,13 +57,16 @@ QHBoxLayout* ButtonRow(QPushButton* ok, QPushButton* cancel) {
 }
 
 // The sub-directories of a directory, by name (hidden ones left out, and those whose name the
-// suite's names cannot hold: they could be neither entered nor put in a slot).
+// suite's names cannot hold: they could be neither entered nor put in a slot). A link counts for
+// what it leads to, as entering it goes there: the directory filter alone also passes a link to
+// a device.
 QStringList SubDirectories(const CString& directory) {
     QStringList names =
         QDir(platform::ToQString(directory)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    names.removeIf([](const QString& name) {
+    names.removeIf([&directory](const QString& name) {
         CString held;
-        return !platform::FromQString(name, held);
+        return !platform::FromQString(name, held) ||
+               platform::EntryAt(directory + held) != platform::DiskEntry::Directory;
     });
     return names;
 }

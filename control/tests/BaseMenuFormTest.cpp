@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTest>
 #include <vector>
 
 namespace basnev_test {
@@ -170,6 +171,22 @@ TEST_F(BaseMenuFormTest, ASecondClickWithinASecondIsDroppedWhateverTheButton) {
     ASSERT_EQ(launches_.size(), 1u);
     EXPECT_EQ(launches_[0].program, "zapho");
     EXPECT_EQ(sink_->MessageCount(), 0);
+}
+
+// A program button that has the focus starts its program by Enter as by Space.
+TEST_F(BaseMenuFormTest, EnterOnAProgramButtonStartsItsProgram) {
+    std::vector<std::string> started;
+    const std::pair<int, Qt::Key> presses[] = {{kDrawingEditButton, Qt::Key_Return},
+                                               {kAnalysisLogButton, Qt::Key_Enter}};
+    for (const auto& [button, key] : presses) {
+        OpenRecordingForm(); // a fresh click throttle
+        Button(button)->setFocus();
+        QTest::keyClick(Button(button), key);
+        for (const Launch& launch : launches_) {
+            started.push_back(launch.program);
+        }
+    }
+    EXPECT_EQ(started, (std::vector<std::string>{"zapho", "wenux"}));
 }
 
 TEST_F(BaseMenuFormTest, AMissingProgramFileIsNamedInTheMessage) {

@@ -272,10 +272,14 @@ TEST_F(FileDetailDlgTest, AFolderTypedAsTheNameIsEnteredAndItsFilesListed) {
 
 // A folder whose name the suite's names cannot hold could never be entered nor named in a
 // slot: it is left out of the list like such a file, so no entry does nothing when clicked.
+// A link is listed for what it leads to: a folder, not a device.
 TEST_F(FileDetailDlgTest, TheDirectoryListOffersOnlyFoldersItCanEnter) {
     for (const char* name : {"sub", "emoji \xF0\x9F\x98\x80", "bad \xFF byte"}) {
         std::filesystem::create_directory(DataFile(name));
     }
+    std::filesystem::create_directory_symlink(DataFile("sub"), DataFile("to sub"));
+    std::filesystem::create_symlink("/dev/zero", DataFile("zero"));
+    std::filesystem::create_symlink(DataFile("gone"), DataFile("dangling"));
     basnev::CFileDetailDlg dialog(kAnalysisKind, "", data_.Path().string(), nullptr);
     RunModal(dialog, [&dialog] {
         auto* directories =
@@ -285,7 +289,7 @@ TEST_F(FileDetailDlgTest, TheDirectoryListOffersOnlyFoldersItCanEnter) {
         for (int row = current + 1; row < directories->count(); ++row) {
             below.push_back(directories->item(row)->text().trimmed().toStdString());
         }
-        EXPECT_EQ(below, Texts{"sub"});
+        EXPECT_EQ(below, (Texts{"sub", "to sub"}));
     });
 }
 

@@ -1,7 +1,5 @@
 #include "drawing_viewer/app/CCoordInputDlg.h"
 
-#include "drawing_viewer/app/DialogEnter.h"
-
 #include "common/ui/dialogs/DialogPlacement.h"
 #include "platform/core/MessageSink.h"
 #include "platform/ui/DialogScript.h"
@@ -59,7 +57,7 @@ BOOL CCoordInputDlg::OnInitDialog() {
 }
 
 void CCoordInputDlg::OnOK() {
-    if (EnterMovesFocus(*this)) {
+    if (EnterStepsToNextControl()) {
         return;
     }
     double x = 0.0, y = 0.0;

@@ -1,6 +1,5 @@
 #include "drawing_viewer/app/CDxfOutputDlg.h"
 
-#include "drawing_viewer/app/DialogEnter.h"
 #include "drawing_viewer/app/DxfPageFiles.h"
 
 #include "common/records/TextHelpers.h"
@@ -208,7 +207,7 @@ bool CDxfOutputDlg::MayReplace(const std::vector<CString>& paths) {
 }
 
 void CDxfOutputDlg::OnOK() {
-    if (EnterMovesFocus(*this)) {
+    if (EnterStepsToNextControl()) {
         return;
     }
     CString name;

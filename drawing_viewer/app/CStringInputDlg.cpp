@@ -1,7 +1,6 @@
 #include "drawing_viewer/app/CStringInputDlg.h"
 
 #include "drawing_viewer/app/CStringSizeDlg.h"
-#include "drawing_viewer/app/DialogEnter.h"
 #include "drawing_viewer/app/TextByteValidator.h"
 
 #include "common/records/CTitleFile.h"
@@ -183,7 +182,7 @@ bool CStringInputDlg::ReadNumbers() {
 }
 
 void CStringInputDlg::OnOK() {
-    if (EnterMovesFocus(*this)) {
+    if (EnterStepsToNextControl()) {
         return;
     }
     m_nColor = color_.GetCurSel();

@@ -1,7 +1,5 @@
 #include "drawing_viewer/app/CStringSizeDlg.h"
 
-#include "drawing_viewer/app/DialogEnter.h"
-
 #include "common/ui/dialogs/DialogPlacement.h"
 #include "platform/core/MessageSink.h"
 #include "platform/ui/DialogScript.h"
@@ -42,7 +40,7 @@ BOOL CStringSizeDlg::OnInitDialog() {
 }
 
 void CStringSizeDlg::OnOK() {
-    if (EnterMovesFocus(*this)) {
+    if (EnterStepsToNextControl()) {
         return;
     }
     double size = 0.0;

@@ -1,7 +1,5 @@
 #include "drawing_viewer/app/CSystemSettingDlg.h"
 
-#include "drawing_viewer/app/DialogEnter.h"
-
 #include "common/records/TextHelpers.h"
 #include "common/ui/dialogs/DialogPlacement.h"
 #include "platform/core/CodePage.h"
@@ -110,7 +108,7 @@ bool CSystemSettingDlg::IsAcceptableName(const CString& name) {
 }
 
 void CSystemSettingDlg::OnOK() {
-    if (EnterMovesFocus(*this)) {
+    if (EnterStepsToNextControl()) {
         return;
     }
     int maxCount = 0;

@@ -1,8 +1,8 @@
 #include "list_viewer/app/ListFontChooser.h"
 
+#include "list_viewer/app/CFontMyDialog.h"
 #include "list_viewer/app/ListFontConvert.h"
 
-#include "common/ui/dialogs/CFontMyDialog.h"
 #include "platform/core/MessageSink.h"
 #include "platform/ui/CDC.h"
 

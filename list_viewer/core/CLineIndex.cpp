@@ -141,10 +141,12 @@ bool CLineIndex::BuildLineIndex() {
         int result = kMoreToRead;
         while ((result = ScanListFile(buffer)) == kMoreToRead) {
         }
-        if (result == kBlockLimit || result == kPageLimit || result == kRowLimit) {
+        lineCount_ = lineNumber_ - 1;
+        // A file stopped before its first line shows nothing at all: the message that it
+        // has no line, given by the caller, is the one to tell.
+        if ((result == kBlockLimit || result == kPageLimit || result == kRowLimit) && lineCount_ > 0) {
             AfxMessageBox(u8"行数又は頁数が大き過ぎるため、途中までしか表示できません");
         }
-        lineCount_ = lineNumber_ - 1;
         return true;
     } catch (const CFileException&) {
         AfxMessageBox(u8"リスト･ファイルのエラーのため、表示できません");

@@ -9,8 +9,9 @@
 // line without CR LF or CR FF is not counted. The start of the line after the last
 // one (the end-of-file offset) is stored too. A line still open when it fills more rows
 // (of at most 139 bytes, as the view shows a long line) than the whole index holds ends
-// the index there as the end of the file would, with the message of a partial index: a
-// file without line ends is read no further than about 70 MB.
+// the index there as the end of the file would, with the message of a partial index (or,
+// with no line before it, only the message that the file has no line): a file without line
+// ends is read no further than about 70 MB.
 //
 // Result lists (document type 0) show scanner line n + 1 in row n: callers convert
 // with ScannerLine(). All failures are reported through the message sink.

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -26,6 +27,19 @@ using Pages = std::vector<std::pair<int, int>>;
 using platform::Utf8;
 
 const std::string kPartial = Utf8(u8"行数又は頁数が大き過ぎるため、途中までしか表示できません");
+const std::string kNoLines = Utf8(u8"リスト･ファイル内にデータが１行もありません");
+
+// A row shows at most 139 bytes of a line; the index holds 500,000 lines.
+constexpr std::int64_t kRowBytes = CListLineReader::kRowBufferSize - 1;
+constexpr std::int64_t kRowsOfTheIndex = std::int64_t{CLineIndex::kMaxLineBlock} * CLineIndex::kLinesPerBlock;
+constexpr std::int64_t kBytesOfTheRows = kRowsOfTheIndex * kRowBytes;
+
+// The head, then `hole` NUL bytes kept as a hole (no disk used), then the tail.
+void WriteAroundAHole(const std::string& path, const std::string& head, std::int64_t hole,
+                      const std::string& tail) {
+    testsupport::WriteSparseFile(path, head, head.size() + static_cast<std::uint64_t>(hole));
+    std::ofstream(path, std::ios::binary | std::ios::app) << tail;
+}
 
 class LineIndexTest : public testsupport::TempDirTest {
 protected:
@@ -235,10 +249,6 @@ TEST_F(LineIndexTest, TenMegabyteLineIsIndexedAndReadInRowPieces) {
 // file but with the message of a partial index, instead of reading the file through. The
 // lines before it are kept whole, their last page too.
 TEST_F(LineIndexTest, ALineOutgrowingTheIndexRowsEndsItWithoutReadingOn) {
-    constexpr std::int64_t kRowsOfTheIndex =
-        std::int64_t{CLineIndex::kMaxLineBlock} * CLineIndex::kLinesPerBlock;
-    constexpr std::int64_t kBytesOfTheRows = kRowsOfTheIndex * (CListLineReader::kRowBufferSize - 1);
-    const std::string noLines = Utf8(u8"リスト･ファイル内にデータが１行もありません");
     for (const int lines : {0, 1000}) {
         SCOPED_TRACE(std::to_string(lines) + " lines before the NULs");
         sink_.Clear();
@@ -251,13 +261,60 @@ TEST_F(LineIndexTest, ALineOutgrowingTheIndexRowsEndsItWithoutReadingOn) {
         EXPECT_LT(read, kBytesOfTheRows + (1 << 20)) << "bytes read";
         EXPECT_EQ(index_.LineCount(), lines);
         if (lines == 0) {
-            EXPECT_EQ(sink_.MessagesUtf8(), (std::vector<std::string>{kPartial, noLines}));
+            // Nothing is shown, so nothing is shown in part: one message says so.
+            EXPECT_EQ(sink_.MessagesUtf8(), (std::vector<std::string>{kNoLines}));
             continue;
         }
         EXPECT_EQ(sink_.MessagesUtf8(), (std::vector<std::string>{kPartial}));
         EXPECT_EQ(PagesOf().back().second, lines);
         EXPECT_EQ(Rows(index_.PageCount() - 1).back(), "L001000");
     }
+}
+
+// The edge of that limit. The scanner looks at the open line before each buffer it reads (of
+// 10000 bytes in a file this long), so each long line here ends at a buffer's end, where the
+// look sees all of it. A line of as many rows as the index holds (500,000, the last one a byte
+// short of 139) is indexed whole; one byte more makes a row more, and the index ends before it.
+TEST_F(LineIndexTest, ALineOfAsManyRowsAsTheIndexHoldsIsKeptAndOneOfARowMoreIsNot) {
+    constexpr std::int64_t kBuffer = 10000;
+    for (const std::int64_t length : {kBytesOfTheRows - 1, kBytesOfTheRows}) {
+        SCOPED_TRACE(std::to_string(length) + " bytes in the long line");
+        sink_.Clear();
+        // One line before it, of a length that makes the long one end at a buffer's end.
+        const std::int64_t start = kBuffer + (kBuffer - length % kBuffer) % kBuffer;
+        listPath_ = dir_.File("edge.log");
+        WriteAroundAHole(listPath_.str(), std::string(static_cast<std::size_t>(start - 2), 'h') + "\r\n",
+                         length, "\r\nz\r\n");
+        ASSERT_TRUE(Open(kCalculationLog));
+        if (length < kBytesOfTheRows) {
+            EXPECT_EQ(sink_.MessageCount(), 0) << sink_.LastMessageUtf8();
+            EXPECT_EQ(index_.LineCount(), 3);
+            EXPECT_EQ(Offset(3), start + length + 2) << "the line after the long one";
+            continue;
+        }
+        EXPECT_EQ(sink_.MessagesUtf8(), (std::vector<std::string>{kPartial}));
+        EXPECT_EQ(index_.LineCount(), 1);
+        EXPECT_EQ(PagesOf(), (Pages{{1, 1}}));
+    }
+}
+
+// One index shows one file after another: the next starts over at its own first byte, so a
+// log of NULs shown after a long list is read no further than when it comes first.
+TEST_F(LineIndexTest, AReusedIndexStartsOverAtTheNextFile) {
+    listPath_ = dir_.File("long.log");
+    WriteAroundAHole(listPath_.str(), "", 10 << 20, "\r\nlast\r\n");
+    ASSERT_TRUE(Open(kCalculationLog));
+    ASSERT_EQ(index_.LineCount(), 2);
+    sink_.Clear();
+    listPath_ = dir_.File("nuls.log");
+    testsupport::WriteSparseFile(listPath_.str(), "", std::uint64_t{2} << 30);
+    const long long before = testsupport::BytesReadByProcess();
+    ASSERT_TRUE(Open(kCalculationLog));
+    const long long read = testsupport::BytesReadByProcess() - before;
+    EXPECT_GE(read, kBytesOfTheRows) << "bytes read";
+    EXPECT_LT(read, kBytesOfTheRows + (1 << 20)) << "bytes read";
+    EXPECT_EQ(index_.LineCount(), 0);
+    EXPECT_EQ(sink_.MessagesUtf8(), (std::vector<std::string>{kNoLines}));
 }
 
 TEST_F(LineIndexTest, BinaryFileShowsWhatItCan) {

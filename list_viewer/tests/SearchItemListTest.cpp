@@ -51,6 +51,13 @@ TEST_F(SearchItemListTest, TheLineEndingAGroupIsNotTakenAsAKey) {
     EXPECT_EQ(Load("KEYA\r\nKEYA\r\n1 never\r\n", "KEYA"), (std::vector<std::string>{}));
 }
 
+// The index is plain text: a line holding a NUL names its item up to the NUL, and the group
+// goes on after it.
+TEST_F(SearchItemListTest, ALineWithANulIsReadAndTheGroupGoesOn) {
+    EXPECT_EQ(Load(std::string("KEYA\r\n1 FIRST\0x\r\n2 SECOND\r\n3\r\n", 30), "KEYA"),
+              (std::vector<std::string>{"FIRST", "SECOND"}));
+}
+
 TEST_F(SearchItemListTest, NoKeyReadsNothingAndAMissingFileIsReported) {
     std::vector<CString> items;
     LoadSearchItemList(Dir(), CString(), items);

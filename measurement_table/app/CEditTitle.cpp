@@ -2,8 +2,10 @@
 
 #include "measurement_table/app/CGridDlg1.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WndWidget.h"
 
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -54,9 +56,10 @@ void CEditTitle::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
+// The point's own menu leaves the focus here: its columns stay highlighted while it is open.
 void CEditTitle::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (highlighted_ && dialog_) {
+    if (highlighted_ && dialog_ && !platform::IsMenuFocusChange(*event)) {
         dialog_->HighlightPoint(index_, false);
     }
 }

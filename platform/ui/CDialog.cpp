@@ -20,10 +20,24 @@ bool CDialog::EnterStepsToNextControl() {
     return true;
 }
 
+// A push button other than OK acts when Enter reaches it (a file chooser, values put into the
+// fields): the step that Enter takes passes over it, as over the parts of the control it left
+// (the edit of a combo box). Tab still reaches it, and Enter there presses it.
+bool CDialog::IsEnterStop(const QWidget* from, const QWidget* next) const {
+    const QWidget* window = from->window();
+    if (!(next->focusPolicy() & Qt::TabFocus) || !next->isEnabled() || !next->isVisibleTo(window)) {
+        return false;
+    }
+    if (from->isAncestorOf(next) || next->isAncestorOf(from)) {
+        return false;
+    }
+    return !qobject_cast<const QPushButton*>(next) || next == GetDlgItemWidget(IDOK);
+}
+
 void CDialog::FocusNextControl(QWidget* from) {
     QWidget* window = from->window();
     for (QWidget* next = from->nextInFocusChain(); next != from; next = next->nextInFocusChain()) {
-        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(window)) {
+        if (IsEnterStop(from, next)) {
             window->setAttribute(Qt::WA_KeyboardFocusChange);
             next->setFocus(Qt::TabFocusReason);
             return;

@@ -38,11 +38,14 @@ protected:
     // stays) when the shown dialog's focus is on a control other than OK, which it leaves
     // for the next one.
     bool EnterStepsToNextControl();
-    // Moves the focus to the control after from that Tab would reach, and shows it there as
-    // Tab does: without the keyboard's focus frame, a step between radio buttons shows nothing.
-    static void FocusNextControl(QWidget* from);
+    // Moves the focus to the next control after from that Tab would reach, OK being the only
+    // push button it stops at, and shows it there as Tab does: without the keyboard's focus
+    // frame, a step between radio buttons shows nothing.
+    void FocusNextControl(QWidget* from);
 
 private:
+    bool IsEnterStop(const QWidget* from, const QWidget* next) const;
+
     UINT templateId_;
     bool created_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 #include <cmath>
 
@@ -57,8 +58,12 @@ QRect CFormView::DialogUnitsToPixels(int x, int y, int width, int height) const 
     return QRect(scale(x, unitX), scale(y, unitY), scale(width, unitX), scale(height, unitY));
 }
 
+// A form's push button is pressed by Enter as by Space when it has the focus, as in a dialog.
 QWidget* CFormView::PlaceControl(int id, QWidget* control, int x, int y, int width, int height) {
     control->setParent(GetWidget());
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        button->setAutoDefault(true);
+    }
     control->setGeometry(DialogUnitsToPixels(x, y, width, height));
     if (id != kNoControlId) {
         AddControl(id, control);

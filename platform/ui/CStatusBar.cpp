@@ -8,6 +8,19 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
+namespace {
+
+// A pane is as high as a line of Japanese text from the start: Qt's labels grow with the
+// fallback font of their first such text, and the windows above the bar would shrink with it.
+int JapaneseLineHeight(const QLabel& pane) {
+    QLabel sample(platform::ToQString(u8"Ag漢ｶﾅ"));
+    sample.setFont(pane.font());
+    sample.setFrameStyle(pane.frameStyle());
+    return sample.sizeHint().height();
+}
+
+} // namespace
+
 BOOL CStatusBar::Create(CFrameWnd* frame) {
     bar_ = new QStatusBar;
     bar_->setSizeGripEnabled(false);
@@ -33,6 +46,7 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             bar_->addPermanentWidget(label);
         }
+        label->setMinimumHeight(JapaneseLineHeight(*label));
         panes_.push_back(label);
     }
     return TRUE;

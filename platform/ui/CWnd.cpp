@@ -263,6 +263,11 @@ UINT CWnd::IsDlgButtonChecked(int id) const {
 
 QWidget* CWnd::AddControl(int id, QWidget* widget) {
     widget->setObjectName(QString::number(id));
+    if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->isEditable()) {
+        // A title typed is taken as typed: completed from the list, the start of a registered
+        // title would become the whole of it at Enter, and the next Enter only step on.
+        combo->setCompleter(nullptr);
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         QPointer<QWidget> guard(widget_);
         QObject::connect(button, &QAbstractButton::clicked, button, [this, id, guard] {

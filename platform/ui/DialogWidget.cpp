@@ -1,6 +1,7 @@
 #include "platform/ui/DialogWidget.h"
 
 #include "platform/ui/CDialog.h"
+#include "platform/ui/FocusFrameStyle.h"
 #include "platform/ui/TitleBarRoom.h"
 
 #include <QEvent>
@@ -29,9 +30,14 @@ void DialogWidget::reject() {
 
 // A dialog laid out to its controls alone showed a longer title cut. The room is made when it
 // shows, after its own set-up has given it its title and any minimum of its own.
+// The buttons' style is made after them, so that it outlives them as the dialog's children go.
 void DialogWidget::setVisible(bool visible) {
     if (visible) {
         platform::MakeRoomForTitle(*this);
+        if (!buttonStyle_) {
+            buttonStyle_ = new FocusFrameStyle(this);
+        }
+        buttonStyle_->Apply(*this);
     }
     QDialog::setVisible(visible);
 }

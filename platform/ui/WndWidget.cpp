@@ -2,6 +2,7 @@
 
 #include "platform/ui/CWnd.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,6 +38,12 @@ CPoint At(const QMouseEvent* event) {
 } // namespace
 
 namespace platform {
+
+// Qt moves the focus to a menu while it is open and back when it closes; the desktop the
+// programs were made for leaves it in the window.
+bool IsMenuFocusChange(const QFocusEvent& event) {
+    return event.reason() == Qt::PopupFocusReason || event.reason() == Qt::MenuBarFocusReason;
+}
 
 unsigned int VirtualKeyFromQt(int key) {
     switch (key) {
@@ -186,14 +193,14 @@ void WndWidget::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void WndWidget::focusInEvent(QFocusEvent*) {
-    if (owner_) {
+void WndWidget::focusInEvent(QFocusEvent* event) {
+    if (owner_ && !platform::IsMenuFocusChange(*event)) {
         owner_->OnSetFocus(nullptr);
     }
 }
 
-void WndWidget::focusOutEvent(QFocusEvent*) {
-    if (owner_) {
+void WndWidget::focusOutEvent(QFocusEvent* event) {
+    if (owner_ && !platform::IsMenuFocusChange(*event)) {
         owner_->OnKillFocus(nullptr);
     }
 }

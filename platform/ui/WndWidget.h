@@ -1,7 +1,7 @@
 #pragma once
 // The widget of a drawn window: forwards mouse, key, focus and size events to its CWnd and
-// blits the CWnd's canvas. Keeps Tab and the arrow keys for the window (Qt's focus chain
-// must not take them).
+// blits the CWnd's canvas; a menu opening or closing is no focus change for it. Keeps Tab and
+// the arrow keys for the window (Qt's focus chain must not take them).
 
 #include <QWidget>
 
@@ -30,6 +30,8 @@ private:
 };
 
 namespace platform {
+// True for the focus events of a menu opening or closing, which change no window's focus.
+bool IsMenuFocusChange(const QFocusEvent& event);
 // Virtual-key code of a Qt key (0 when it has none).
 unsigned int VirtualKeyFromQt(int qtKey);
 } // namespace platform

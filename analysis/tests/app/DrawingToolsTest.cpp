@@ -139,6 +139,28 @@ TEST_F(DrawingToolsTest, ABoundaryPointToolMakesAPointOfItsKindThatASelectionCli
     EXPECT_EQ(made->state, CNode::kSelected);
 }
 
+// A ground or measurement point drawn is a change of the analysis: its close asks to save it.
+TEST_F(DrawingToolsTest, APointToolMarksTheDocumentModified) {
+    const CNode* first = FirstGroundPoint();
+    ASSERT_NE(first, nullptr);
+    const struct {
+        UINT command;
+        CMapWordToOb& points;
+    } tools[] = {{ID_DRAW_SURFACE_POINT, Model().GroundPoints()},
+                 {ID_DRAW_MEASURE_POINT, Model().MeasurementPoints()}};
+    double offset = 0.0;
+    for (const auto& tool : tools) {
+        SCOPED_TRACE(tool.command);
+        Model().SetModifiedFlag(false);
+        const int before = tool.points.GetCount();
+        Command(tool.command);
+        offset += 7.0;
+        Click(first->x + offset, first->y - 20.0);
+        ASSERT_EQ(tool.points.GetCount(), before + 1) << sink_.LastMessageUtf8();
+        EXPECT_TRUE(Model().IsModified());
+    }
+}
+
 // A new boundary point whose dialog is cancelled leaves the document as it was: no point and
 // no save question at close.
 TEST_F(DrawingToolsTest, ACancelledNewBoundaryPointLeavesTheDocumentUnmodified) {

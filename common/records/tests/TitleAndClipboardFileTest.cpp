@@ -113,6 +113,16 @@ TEST_F(TitleFileTest, EmptyAndForeignFilesReadWithoutHarm) {
     EXPECT_EQ(foreign.GetTitles().size(), 3u);
 }
 
+// The titles are the user's typing, not records: a line holding a NUL gives its title up to
+// the NUL, and the titles after it are read as well.
+TEST_F(TitleFileTest, ALineWithANulIsATitleAndTheLinesAfterItFollow) {
+    testsupport::WriteBytes(Path("nul.idx"), std::string("first\r\nsec\0ond\r\nthird\r\n", 23));
+    CTitleFile titles(Path("nul.idx").c_str());
+    EXPECT_EQ(titles.ReadTitles(), 1);
+    EXPECT_EQ(titles.GetTitles(), (std::vector<CString>{"first", "sec", "third"}));
+    EXPECT_EQ(sink_.MessageCount(), 0);
+}
+
 TEST_F(TitleFileTest, UnwritableFileGivesItsMessageAndEmptyListTouchesNothing) {
     CTitleFile empty(Path("none.idx").c_str());
     empty.WriteTitles(10);

@@ -1,13 +1,14 @@
 // The DXF output command end to end: the dialog's names for a page range, one file per page
 // with its own paper in its header, the texts' heights and widths, an independent audit,
 // the overwrite question for generated names and a directory that cannot take the files.
-// Also the zoom by right-dragging and the copy of a dragged range.
+// Also the zoom by right-dragging and the copy of a dragged range, chosen by menu too.
 
 #include "drawing_viewer/tests/app/ViewerFixture.h"
 
 #include "drawing_viewer/app/CCoordInputDlg.h"
 #include "drawing_viewer/app/CDxfOutputDlg.h"
 #include "drawing_viewer/app/DxfPageFiles.h"
+#include "drawing_viewer/app/ViewTexts.h"
 #include "drawing_viewer/app/ZaphoIds.h"
 #include "drawing_viewer/core/CPlotPolygon.h"
 #include "platform/core/SafeFileWriter.h"
@@ -16,8 +17,15 @@
 #include "testsupport/FileBytes.h"
 #include "testsupport/NamedMessage.h"
 
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/QtText.h"
+
 #include <QClipboard>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <cerrno>
 #include <cstdio>
@@ -251,6 +259,62 @@ TEST_F(DxfOutputTest, ARightDragZoomsAndADraggedRangeIsCopiedOnTheConfirmingClic
     Click(100, 100);
     const QImage edge = qvariant_cast<QImage>(QApplication::clipboard()->mimeData()->imageData());
     EXPECT_LE(edge.width(), 2) << "x taken from the first corner";
+}
+
+// Opens the frame's menu of that title as a click on the bar does.
+QMenu* OpenMenu(CFrameWnd& frame, const char8_t* title) {
+    for (QAction* item : frame.MainWindow()->menuBar()->actions()) {
+        if (item->menu() && item->text().startsWith(platform::ToQString(title))) {
+            item->menu()->popup(frame.MainWindow()->mapToGlobal(QPoint(20, 20)));
+            QApplication::processEvents();
+            return item->menu();
+        }
+    }
+    ADD_FAILURE() << "no menu " << platform::Utf8(title);
+    return nullptr;
+}
+
+// A key typed into an open menu: an item's letter chooses it, Esc closes the menu.
+void TypeIntoMenu(QMenu& menu, Qt::Key key, const QString& text = QString()) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&menu, &press);
+    QApplication::processEvents();
+    EXPECT_FALSE(menu.isVisible());
+}
+
+TEST_F(DxfOutputTest, ARangeCopyChosenFromTheMenuShowsItsPromptsAndAMenuClosedOverThemTakesNone) {
+    QWidget* canvas = view_->GetCanvasWidget();
+    canvas->window()->activateWindow();
+    QApplication::setActiveWindow(canvas->window());
+    canvas->setFocus();
+    Events();
+    ASSERT_EQ(QApplication::focusWidget(), canvas);
+    auto* frame = dynamic_cast<CFrameWnd*>(app_->m_pMainWnd);
+    ASSERT_NE(frame, nullptr);
+    const CString& message = app_->State().messageText;
+
+    QMenu* edit = OpenMenu(*frame, u8"編集");
+    ASSERT_NE(edit, nullptr);
+    TypeIntoMenu(*edit, Qt::Key_S, QStringLiteral("s"));
+    Events();
+    EXPECT_EQ(view_->Mode(), CMainView::kCopyRangeMode);
+    EXPECT_EQ(message, CString(kPromptRangeCorner));
+    Drag(500, 1500, 1500, 1000);
+    EXPECT_EQ(message, CString(kPromptConfirm));
+
+    // A menu opened and closed over the waiting range is no focus change for the view.
+    TypeIntoMenu(*OpenMenu(*frame, u8"編集"), Qt::Key_Escape);
+    Events();
+    EXPECT_EQ(QApplication::focusWidget(), canvas);
+    EXPECT_EQ(message, CString(kPromptConfirm));
+
+    // A real return of the focus runs the view's handler: string input shows its prompt again.
+    view_->RouteCommand(ID_STRING_INPUT);
+    app_->State().messageText.Empty();
+    canvas->clearFocus();
+    canvas->setFocus(Qt::ActiveWindowFocusReason);
+    Events();
+    EXPECT_EQ(message, CString(kPromptStringInput));
 }
 
 } // namespace

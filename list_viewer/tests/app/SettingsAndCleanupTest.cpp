@@ -2,13 +2,16 @@
 // never with a name beside the lists.
 #include "AppFixture.h"
 
+#include "list_viewer/app/CFontMyDialog.h"
+#include "list_viewer/app/FontSampleBox.h"
 #include "list_viewer/app/WenuxIds.h"
 
 #include "platform/core/ProfileFile.h"
 #include "platform/ui/DialogScript.h"
+#include "platform/ui/QtText.h"
 
-#include "common/ui/dialogs/CFontMyDialog.h"
-
+#include <QAbstractButton>
+#include <QImage>
 #include <QWidget>
 #include <filesystem>
 
@@ -67,6 +70,93 @@ TEST_F(SettingsAndCleanup, FontsOfTheLastClosedViewAreSavedAndReadBack) {
     CMainListView* again = Open(lists_.Write("b.log", JapaneseLog(30)));
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->TextHeight(), textHeight);
+}
+
+// What the font dialog showed when it opened, and how its sample drew each frame.
+struct FontDialogSeen {
+    std::string templateName;
+    std::string caption;
+    std::vector<int> shown; // of the controls asked about
+    std::vector<std::string> radioTexts;
+    QImage unframed, rectangle, rounded;
+    QRect text;
+};
+
+FontDialogSeen SeeFontDialog(CDialog& dialog, const std::vector<int>& controls) {
+    FontDialogSeen seen;
+    seen.templateName = dialog.GetWidget()->objectName().toStdString();
+    seen.caption = dialog.GetWidget()->windowTitle().toStdString();
+    for (int id : controls) {
+        if (QWidget* control = dialog.GetDlgItemWidget(id); control && control->isVisible()) {
+            seen.shown.push_back(id);
+        }
+    }
+    auto* sample = dynamic_cast<FontSampleBox*>(dialog.GetDlgItemWidget(CFontMyDialog::kSampleBox));
+    if (!sample) {
+        return seen;
+    }
+    for (int id : {CFontMyDialog::kFrameNone, CFontMyDialog::kFrameRectangle, CFontMyDialog::kFrameRounded}) {
+        seen.radioTexts.push_back(
+            qobject_cast<QAbstractButton*>(dialog.GetDlgItemWidget(id))->text().toStdString());
+    }
+    seen.text = sample->TextRect();
+    dialog.CheckDlgButton(CFontMyDialog::kFrameNone, 1);
+    seen.unframed = sample->grab().toImage();
+    dialog.CheckDlgButton(CFontMyDialog::kFrameRectangle, 1);
+    seen.rectangle = sample->grab().toImage();
+    dialog.CheckDlgButton(CFontMyDialog::kFrameRounded, 1);
+    seen.rounded = sample->grab().toImage();
+    return seen;
+}
+
+TEST_F(SettingsAndCleanup, BothFontDialogsAreTheViewersOwnWithFrameRadiosAroundTheSample) {
+    Start();
+    ASSERT_NE(Open(lists_.Write("a.log", JapaneseLog(30))), nullptr);
+    const std::vector<int> controls{
+        CFontDialog::kFaceList,       CFontDialog::kStyleList,   CFontDialog::kSizeList,
+        CFontDialog::kColorBox,       CFontDialog::kSizeLabel,   CFontDialog::kColorLabel,
+        CFontMyDialog::kNumberCheck,  CFontMyDialog::kFrameNone, CFontMyDialog::kFrameRectangle,
+        CFontMyDialog::kFrameRounded, CFontMyDialog::kSampleBox};
+    FontDialogSeen display, print;
+    platform::DialogScript::Queue([&](CDialog& dialog) {
+        display = SeeFontDialog(dialog, controls);
+        dialog.OnCancel();
+    });
+    Frame()->RouteCommand(ID_FONT_DISPLAY);
+    platform::DialogScript::Queue([&](CDialog& dialog) {
+        print = SeeFontDialog(dialog, controls);
+        dialog.OnCancel();
+    });
+    Frame()->RouteCommand(ID_FONT_PRINT);
+
+    EXPECT_EQ(display.templateName, "1543");
+    EXPECT_EQ(print.templateName, "1543");
+    EXPECT_EQ(display.caption, platform::Utf8(u8"表示フォント"));
+    EXPECT_EQ(print.caption, platform::Utf8(u8"印刷フォント"));
+    using D = CFontDialog;
+    using M = CFontMyDialog;
+    EXPECT_EQ(display.shown,
+              (std::vector<int>{D::kFaceList, D::kStyleList, D::kSizeList, D::kSizeLabel, M::kFrameNone,
+                                M::kFrameRectangle, M::kFrameRounded, M::kSampleBox}));
+    EXPECT_EQ(print.shown, (std::vector<int>{D::kFaceList, D::kStyleList, M::kFrameNone, M::kFrameRectangle,
+                                             M::kFrameRounded, M::kSampleBox}));
+    EXPECT_EQ(display.radioTexts,
+              (std::vector<std::string>{platform::Utf8(u8"なし"), platform::Utf8(u8"矩形"),
+                                        platform::Utf8(u8"角の丸い矩形")}));
+
+    // The frame runs two pixels left of the text and one above it, in the text's black.
+    const QRect& text = display.text;
+    ASSERT_FALSE(display.unframed.isNull());
+    const QPoint leftEdge(text.left() - 2, text.center().y());
+    const QPoint corner(text.left() - 2, text.top() - 1);
+    const QPoint topEdge(text.center().x(), text.top() - 1);
+    EXPECT_EQ(display.unframed.pixelColor(leftEdge), QColor(Qt::white));
+    EXPECT_EQ(display.unframed.pixelColor(topEdge), QColor(Qt::white));
+    EXPECT_EQ(display.rectangle.pixelColor(leftEdge), QColor(Qt::black));
+    EXPECT_EQ(display.rectangle.pixelColor(topEdge), QColor(Qt::black));
+    EXPECT_EQ(display.rectangle.pixelColor(corner), QColor(Qt::black));
+    EXPECT_EQ(display.rounded.pixelColor(leftEdge), QColor(Qt::black));
+    EXPECT_EQ(display.rounded.pixelColor(corner), QColor(Qt::white)) << "the corner is rounded off";
 }
 
 TEST_F(SettingsAndCleanup, WithTwoViewsTheViewClosedLastDecidesTheSavedFont) {

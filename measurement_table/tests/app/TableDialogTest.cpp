@@ -10,6 +10,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/Unset.h"
 #include "platform/ui/DialogScript.h"
+#include "platform/ui/FlexGridView.h"
 #include "platform/ui/QtText.h"
 #include "testsupport/FileBytes.h"
 #include "testsupport/Fixtures.h"
@@ -19,12 +20,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -227,6 +230,53 @@ TEST_F(TableDialogTest, CurrentRowIsDeletedFromTheDatesAndEveryPoint) {
     EXPECT_EQ(dates_[1][2], 3);
     EXPECT_EQ(points_[3]->Count(), 2);
     EXPECT_TRUE(platform::IsUnsetDouble(points_[3]->Value(1, 1)));
+}
+
+TEST_F(TableDialogTest, APointsMenuOpensOverItsColumnsInTheSelectionColoursWithTheCellEditorHidden) {
+    dates_ = {{2006, 4, 1, 10, 0}, {2006, 4, 2, 10, 0}};
+    for (const char* name : {"P1", "P2"}) {
+        AddPoint(0, name);
+    }
+    auto table = Open(CGridDlg1::kTwoDimensional);
+    QLineEdit* name = table->NameEdit(1);
+    name->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), name);
+    FlexGridView* grid = table->Grid().View();
+    // Cells of a data row that holds nothing: the first and second column of P2, and one of P1.
+    const auto colourOf = [grid](int row, int col) {
+        const QRect cell = grid->visualRect(grid->model()->index(row - 1, col - 1));
+        return grid->viewport()->grab().toImage().pixelColor(cell.center()).name().toStdString();
+    };
+    const std::string selection =
+        grid->palette().color(QPalette::Active, QPalette::Highlight).name().toStdString();
+    bool editorShown = true;
+    std::vector<std::string> underMenu;
+    QStringList items;
+    QTimer::singleShot(0, [&] {
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        for (QAction* item : menu->actions()) {
+            items << item->text();
+        }
+        editorShown = table->CellEdit()->isVisible();
+        underMenu = {colourOf(5, 8), colourOf(5, 9), colourOf(5, 6)};
+        menu->close();
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(4, 4), name->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(name, &click);
+
+    EXPECT_EQ(items, (QStringList{platform::ToQString(u8"地点削除"), platform::ToQString(u8"地点挿入")}));
+    EXPECT_FALSE(editorShown);
+    ASSERT_EQ(underMenu.size(), 3U);
+    EXPECT_EQ(underMenu[0], selection);
+    EXPECT_EQ(underMenu[1], selection);
+    EXPECT_NE(underMenu[2], selection) << "only the point's own columns";
+    // Closed, the menu leaves the current cell in the point's first column of the first row.
+    EXPECT_TRUE(table->CellEdit()->isVisible());
+    EXPECT_NE(colourOf(5, 8), selection);
+    EXPECT_EQ(table->Grid().GetRow(), 1);
+    EXPECT_EQ(table->Grid().GetCol(), 8);
 }
 
 // The program's pass, as the base menu starts it.

@@ -19,6 +19,7 @@
 #include "testsupport/ui/ViewWindow.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -177,6 +178,31 @@ TEST_F(SectionViewTest, ModelSizeDialogChecksItsFieldsAndFitsTheNewArea) {
     EXPECT_DOUBLE_EQ(view_->stored.xmin, -100.0);
     EXPECT_DOUBLE_EQ(view_->DrawRange().ymax, 7.0);
     EXPECT_NEAR(view_->WorldToLogical(-100, 7).x, Client().cx / 20.0, 1);
+}
+
+// Enter steps from field to field and on to OK past the button that puts the drawing area into
+// the fields: the next Enter replaced the values typed with the area.
+TEST_F(SectionViewTest, EnterStepsThroughTheModelSizeFieldsToOkKeepingTheValuesTyped) {
+    view_->points = {0, 50, 0, 20};
+    view_->OnInitialUpdate();
+    platform::DialogScript::Queue([](CDialog& dialog) {
+        dialog.Dialog()->activateWindow(); // a field has the focus only in the active window
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.Dialog()));
+        dialog.GetDlgItemWidget(CModelSizeDlg::kXMax)->setFocus();
+        for (const char* typed : {"100", "-100", "9", "-9"}) {
+            QTest::keyClicks(dialog.Dialog()->focusWidget(), typed);
+            QTest::keyClick(dialog.Dialog()->focusWidget(), Qt::Key_Return);
+        }
+        for (int press = 0; press < 3 && dialog.Dialog()->isVisible(); ++press) {
+            QTest::keyClick(dialog.Dialog()->focusWidget(), Qt::Key_Return);
+        }
+    });
+    view_->RouteCommand(section::ID_VIEW_MODEL_SIZE);
+    EXPECT_DOUBLE_EQ(view_->stored.xmax, 100.0);
+    EXPECT_DOUBLE_EQ(view_->stored.xmin, -100.0);
+    EXPECT_DOUBLE_EQ(view_->stored.ymax, 9.0);
+    EXPECT_DOUBLE_EQ(view_->stored.ymin, -9.0);
+    EXPECT_EQ(sink_.MessageCount(), 0);
 }
 
 TEST_F(SectionViewTest, GuideTextsComeFromTheRegisteredStringsAndReachTheMainFrame) {
