@@ -3,6 +3,7 @@
 #include "CBlockDoc.h"
 #include "analysis/core/SlipLineConstruction.h"
 
+#include "common/records/FileMessage.h"
 #include "platform/core/CFile.h"
 #include "platform/core/DiskNames.h"
 #include "platform/core/MessageSink.h"
@@ -91,11 +92,11 @@ int CBlockDoc::RunSolver(SolverEntry solver) {
     }
     CString base = m_strDir + m_strTitle;
     if (!CreateEmpty(base + ".slf")) {
-        AfxMessageBox(u8"解析で使用するﾌｧｲﾙ(.slf)に書き込みできません");
+        ShowFileMessage(u8"解析で使用するﾌｧｲﾙ(.slf)に書き込みできません", base + ".slf");
         return 0;
     }
     if (!CreateEmpty(base + ".log")) {
-        AfxMessageBox(u8"解析で使用するﾌｧｲﾙ(.log)に書き込みできません");
+        ShowFileMessage(u8"解析で使用するﾌｧｲﾙ(.log)に書き込みできません", base + ".log");
         return 0;
     }
     solver(input.GetString(), input.GetLength());

@@ -1,6 +1,7 @@
 #include "DocumentTestSupport.h"
 #include "testsupport/ChildProcess.h"
 #include "testsupport/FileBytes.h"
+#include "testsupport/NamedMessage.h"
 #include "testsupport/TempDir.h"
 
 #include "analysis/core/CVerrant.h"
@@ -145,7 +146,9 @@ TEST_F(DocumentSaveTest, ABackupThatCannotBeMadeAsksWhetherToGoOn) {
     Save("two", 1, 0);
     EXPECT_EQ(testsupport::ReadBytes(dir_ / "a.slo"), "one\r\n");
     EXPECT_EQ(sink_.LastMessageUtf8(),
-              platform::Utf8(u8"すべり線解析ﾌｧｲﾙ(.slo)のﾊﾞｯｸｱｯﾌﾟを作成できません。\n保存処理を続けますか？"));
+              testsupport::NamedMessage(
+                  u8"すべり線解析ﾌｧｲﾙ(.slo)のﾊﾞｯｸｱｯﾌﾟを作成できません。\n保存処理を続けますか？",
+                  dir_ / "a.slo.BAK"));
     sink_.QueueAnswer(IDYES);
     Save("two");
     EXPECT_EQ(testsupport::ReadBytes(dir_ / "a.slo"), "two\r\n");

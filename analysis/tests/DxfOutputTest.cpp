@@ -8,6 +8,7 @@
 #include "platform/core/SafeFileWriter.h"
 #include "testsupport/DxfAudit.h"
 #include "testsupport/Fixtures.h"
+#include "testsupport/NamedMessage.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -108,7 +109,8 @@ TEST_F(DxfOutputTest, AFailedWriteLeavesTheOlderFileAndSaysSo) {
     EXPECT_FALSE(Write("old.dxf"));
     platform::SafeFileWriter::SetStepHookForTesting(nullptr);
     EXPECT_EQ(dir_.Read("old.dxf"), "older drawing");
-    EXPECT_EQ(sink_.LastMessageUtf8(), platform::Utf8(u8"DXFﾌｧｲﾙ出力に失敗しました !!!"));
+    EXPECT_EQ(sink_.LastMessageUtf8(),
+              testsupport::NamedMessage(u8"DXFﾌｧｲﾙ出力に失敗しました !!!", Path("old.dxf")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 1)
         << "no temporary is left";
 }
@@ -116,7 +118,8 @@ TEST_F(DxfOutputTest, AFailedWriteLeavesTheOlderFileAndSaysSo) {
 TEST_F(DxfOutputTest, AnOutputDirectoryThatCannotTakeTheFileIsReported) {
     dir_.Write("plain", "a file, not a directory");
     EXPECT_FALSE(Write("plain/section.dxf"));
-    EXPECT_EQ(sink_.LastMessageUtf8(), platform::Utf8(u8"出力ﾌｧｲﾙをｵｰﾌﾟﾝできません"));
+    EXPECT_EQ(sink_.LastMessageUtf8(),
+              testsupport::NamedMessage(u8"出力ﾌｧｲﾙをｵｰﾌﾟﾝできません", Path("plain/section.dxf")));
 }
 
 TEST_F(DxfOutputTest, WrittenFilesAuditClean) {

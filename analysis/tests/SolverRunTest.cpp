@@ -1,6 +1,7 @@
 #include "SampleFilesTest.h"
 #include "testsupport/ChildProcess.h"
 #include "testsupport/FileBytes.h"
+#include "testsupport/NamedMessage.h"
 #include "testsupport/NonRegularFile.h"
 
 #include "analysis/core/CVerrant.h"
@@ -82,13 +83,24 @@ TEST_F(SolverRunTest, AnEmptyOrDamagedResultFileIsAFailureNotASuccess) {
     EXPECT_EQ(doc_.SlipLines().GetCount(), 0);
 }
 
-TEST_F(SolverRunTest, AResultFileThatCannotBeCreatedStopsBeforeTheSolver) {
+TEST_F(SolverRunTest, AResultOrLogFileThatCannotBeCreatedIsNamedAndStopsBeforeTheSolver) {
     fs::create_directory(dir_ / "sample.slf");
     fs::create_directory(dir_ / "sample.slf" / "x");
     g_seenPath.clear();
     EXPECT_EQ(doc_.RunSolver(StandInSolver), 0);
     EXPECT_TRUE(g_seenPath.empty());
-    EXPECT_EQ(sink_.LastMessageUtf8(), Utf8(u8"解析で使用するﾌｧｲﾙ(.slf)に書き込みできません"));
+    EXPECT_EQ(
+        sink_.LastMessageUtf8(),
+        testsupport::NamedMessage(u8"解析で使用するﾌｧｲﾙ(.slf)に書き込みできません", dir_ / "sample.slf"));
+    // The log is named as the result is.
+    fs::remove_all(dir_ / "sample.slf");
+    fs::create_directory(dir_ / "sample.log");
+    fs::create_directory(dir_ / "sample.log" / "x");
+    EXPECT_EQ(doc_.RunSolver(StandInSolver), 0);
+    EXPECT_TRUE(g_seenPath.empty());
+    EXPECT_EQ(
+        sink_.LastMessageUtf8(),
+        testsupport::NamedMessage(u8"解析で使用するﾌｧｲﾙ(.log)に書き込みできません", dir_ / "sample.log"));
 }
 
 // Another user of a shared directory plants links at the run's file names: the input is

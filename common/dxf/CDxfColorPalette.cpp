@@ -1,6 +1,7 @@
 #include "common/dxf/CDxfColorPalette.h"
 
 #include "common/records/CTextFile.h"
+#include "common/records/FileMessage.h"
 #include "platform/core/MessageSink.h"
 #include "platform/core/ModulePath.h"
 #include "platform/core/NumberFormat.h"
@@ -85,7 +86,7 @@ int CDxfColorPalette::LoadColorPaletteFrom(const char* path) {
         result = 0;
     }
     if (!result) {
-        AfxMessageBox(kPaletteError);
+        ShowFileMessage(kPaletteError, path);
     }
     return result;
 }

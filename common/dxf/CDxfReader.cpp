@@ -2,6 +2,7 @@
 
 #include "common/dxf/CDxfGroupReader.h"
 #include "common/records/CTextFile.h"
+#include "common/records/FileMessage.h"
 #include "platform/core/CException.h"
 #include "platform/core/MessageSink.h"
 
@@ -93,7 +94,7 @@ int CDxfReader::ImportDxf(const char* path, CDxfImportProgress* progress) {
     if (IsBinaryDxf(file)) {
         file.Abort();
         MessageBeep(0);
-        AfxMessageBox(kReadError);
+        ShowFileMessage(kReadError, path);
         return 0;
     }
     progress_ = progress;
@@ -119,7 +120,7 @@ int CDxfReader::ImportDxf(const char* path, CDxfImportProgress* progress) {
             result = ReadSections(groups);
         } catch (const CFileException& error) {
             MessageBeep(0);
-            AfxMessageBox(error.m_cause == CFileException::endOfFile ? kPrematureEnd : kReadError);
+            ShowFileMessage(error.m_cause == CFileException::endOfFile ? kPrematureEnd : kReadError, path);
         } catch (const CMemoryException&) {
             AfxMessageBox(kMemoryError);
         } catch (const std::bad_alloc&) {

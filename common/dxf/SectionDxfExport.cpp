@@ -1,6 +1,7 @@
 #include "common/dxf/SectionDxfExport.h"
 
 #include "common/records/CTextFile.h"
+#include "common/records/FileMessage.h"
 #include "platform/core/MessageSink.h"
 #include "platform/core/SafeFileWriter.h"
 
@@ -31,7 +32,7 @@ bool ExportSectionDxf(const char* path, const DxfExtent& extent, const DxfEntity
     platform::SafeFileWriter safeWriter(path);
     CTextFile file;
     if (!file.Open(safeWriter, CFile::modeCreate | CFile::modeWrite | CFile::typeText)) {
-        AfxMessageBox(kCannotOpen);
+        ShowFileMessage(kCannotOpen, path);
         return false;
     }
     writer.m_pFile = &file;
@@ -43,11 +44,11 @@ bool ExportSectionDxf(const char* path, const DxfExtent& extent, const DxfEntity
         WriteDrawing(writer, extent, palette, fill);
         file.Close();
     } catch (const CFileException&) {
-        AfxMessageBox(kExportFailed);
+        ShowFileMessage(kExportFailed, path);
         return false; // the temporary goes with the safe writer
     }
     if (!CommitWithMessage(safeWriter)) {
-        AfxMessageBox(kExportFailed);
+        ShowFileMessage(kExportFailed, path);
         return false;
     }
     return true;

@@ -55,7 +55,9 @@ bool CommitWithBackupQuestion(platform::SafeFileWriter& writer, const char8_t* q
             if (error.m_strFileName == writer.TargetPath()) {
                 throw;
             }
-            if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            // The question names the backup that could not be made (the exception carries it).
+            if (AfxMessageBox(NamedFileMessage(question, error.m_strFileName), MB_YESNO | MB_ICONQUESTION) !=
+                IDYES) {
                 return false;
             }
             writer.KeepBackup("");

@@ -21,7 +21,8 @@ void ReportOpenError(const CFileException& error, const char* path);
 // (the old file is then as it was).
 bool CommitWithMessage(platform::SafeFileWriter& writer);
 // As CommitWithMessage, for a writer that keeps a backup: when the backup cannot be made,
-// asks the question (Yes/No); Yes replaces the file without a backup, No keeps it as it was.
+// asks the question naming the backup (Yes/No); Yes replaces the file without a backup, No
+// keeps it as it was.
 bool CommitWithBackupQuestion(platform::SafeFileWriter& writer, const char8_t* question);
 
 class CTextFile : public CStdioFile {

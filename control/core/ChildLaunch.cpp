@@ -1,5 +1,6 @@
 #include "control/core/ChildLaunch.h"
 
+#include "common/records/FileMessage.h"
 #include "common/records/TextHelpers.h"
 
 namespace basnev {
@@ -20,6 +21,14 @@ LaunchRequest Refused(unsigned programId, const char8_t* message) {
     LaunchRequest request;
     request.programId = programId;
     request.refusal = CString(message);
+    return request;
+}
+
+// A slot's file that is not there: the message names it, as every message about a file does.
+LaunchRequest RefusedMissing(unsigned programId, const char8_t* message, const CString& path) {
+    LaunchRequest request;
+    request.programId = programId;
+    request.refusal = NamedFileMessage(message, path);
     return request;
 }
 
@@ -89,14 +98,14 @@ LaunchRequest SlipAnalysisRequest(const SlotTexts& slots, const FileExistsFuncti
         return Refused(kAnalysisProgram, u8"断面ﾌｧｲﾙ名が未定義です");
     }
     if (!exists(section)) {
-        return Refused(kAnalysisProgram, u8"断面ﾌｧｲﾙが見つかりません");
+        return RefusedMissing(kAnalysisProgram, u8"断面ﾌｧｲﾙが見つかりません", section);
     }
     CString measurement;
     if (!GetEditPath(slots.measurement, ".dis", measurement)) {
         return Refused(kAnalysisProgram, u8"計測変位ﾌｧｲﾙ名が未定義です");
     }
     if (!exists(measurement)) {
-        return Refused(kAnalysisProgram, u8"計測変位ﾌｧｲﾙが見つかりません");
+        return RefusedMissing(kAnalysisProgram, u8"計測変位ﾌｧｲﾙが見つかりません", measurement);
     }
     CString analysis;
     if (!GetEditPath(slots.analysis, ".slo", analysis)) {

@@ -5,6 +5,7 @@
 
 #include "platform/core/CodePage.h"
 #include "platform/core/ModulePath.h"
+#include "testsupport/NamedMessage.h"
 
 #include <QLineEdit>
 #include <QMainWindow>
@@ -120,9 +121,11 @@ TEST_F(BaseMenuFormTest, AnalysisIsRefusedStepByStepThenGetsThreeNames) {
     OpenRecordingForm();
     const std::vector<std::pair<std::vector<std::string>, std::string>> steps = {
         {{"", "", ""}, Utf8(u8"断面ﾌｧｲﾙ名が未定義です")},
-        {{DataFile("none"), "", ""}, Utf8(u8"断面ﾌｧｲﾙが見つかりません")},
+        {{DataFile("none"), "", ""},
+         testsupport::NamedMessage(u8"断面ﾌｧｲﾙが見つかりません", DataFile("none.sec"))},
         {{DataFile("s"), "", ""}, Utf8(u8"計測変位ﾌｧｲﾙ名が未定義です")},
-        {{DataFile("s"), DataFile("none"), ""}, Utf8(u8"計測変位ﾌｧｲﾙが見つかりません")},
+        {{DataFile("s"), DataFile("none"), ""},
+         testsupport::NamedMessage(u8"計測変位ﾌｧｲﾙが見つかりません", DataFile("none.dis"))},
         {{DataFile("s"), DataFile("m.dis"), ""}, Utf8(u8"解析ﾌｧｲﾙ名が未定義です")},
     };
     std::vector<std::string> expected;

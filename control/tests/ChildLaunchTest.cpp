@@ -64,10 +64,12 @@ TEST(ChildLaunchTest, AnalysisProgramChecksTheSlotsInOrder) {
         return std::string(SlipAnalysisRequest(slots, files.Exists()).refusal);
     };
     EXPECT_EQ(refusal({"", "/d/m", "/d/r"}), std::string(CString(u8"断面ﾌｧｲﾙ名が未定義です")));
-    EXPECT_EQ(refusal({"/d/s", "/d/m", "/d/r"}), std::string(CString(u8"断面ﾌｧｲﾙが見つかりません")));
+    EXPECT_EQ(refusal({"/d/s", "/d/m", "/d/r"}),
+              std::string(CString(u8"断面ﾌｧｲﾙが見つかりません\n/d/s.sec")));
     files.present.insert("/d/s.sec");
     EXPECT_EQ(refusal({"/d/s", "", "/d/r"}), std::string(CString(u8"計測変位ﾌｧｲﾙ名が未定義です")));
-    EXPECT_EQ(refusal({"/d/s", "/d/m", "/d/r"}), std::string(CString(u8"計測変位ﾌｧｲﾙが見つかりません")));
+    EXPECT_EQ(refusal({"/d/s", "/d/m", "/d/r"}),
+              std::string(CString(u8"計測変位ﾌｧｲﾙが見つかりません\n/d/m.dis")));
     files.present.insert("/d/m.dis");
     EXPECT_EQ(refusal({"/d/s", "/d/m", ""}), std::string(CString(u8"解析ﾌｧｲﾙ名が未定義です")));
     // Only the analysis file may be new.

@@ -8,6 +8,7 @@
 #include "drawing_viewer/app/DxfPageFiles.h"
 #include "drawing_viewer/core/CPlotDxfWriter.h"
 
+#include "common/records/FileMessage.h"
 #include "common/records/TextHelpers.h"
 #include "platform/core/DiskNames.h"
 #include "platform/core/MessageSink.h"
@@ -93,13 +94,13 @@ void CMainView::OnDxfOutput() {
     for (int page = first; page <= last; ++page) {
         const CString& file = files[static_cast<std::size_t>(page - first)];
         if (!CanCreateIn(file)) {
-            AfxMessageBox(u8"DXFﾌｧｲﾙをｵｰﾌﾟﾝできません");
+            ShowFileMessage(u8"DXFﾌｧｲﾙをｵｰﾌﾟﾝできません", file);
             return;
         }
         writer.m_nVersion = HasPolygon(drawing.Page(page - 1)) ? 14 : 0;
         // Each page's header carries that page's own paper.
         if (!writer.ExportPage(file.GetString(), drawing, page - 1)) {
-            AfxMessageBox(u8"DXFﾌｧｲﾙ出力に失敗しました !!!");
+            ShowFileMessage(u8"DXFﾌｧｲﾙ出力に失敗しました !!!", file);
             return;
         }
     }

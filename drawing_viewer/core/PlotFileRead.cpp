@@ -144,7 +144,7 @@ public:
         FinishBatch(hold);
         if (!IsPlainPageName(entry.name)) {
             CString text;
-            text.Format(u8"作図出力ﾌｧｲﾙのﾍﾟｰｼﾞ名が正しくありません\n%s", line.GetString());
+            text.Format(u8"%s\n作図出力ﾌｧｲﾙのﾍﾟｰｼﾞ名が正しくありません\n%s", indexPath_, line.GetString());
             AfxMessageBox(text);
             return false;
         }

@@ -108,9 +108,9 @@ TEST_F(PlotReaderTest, RefusedIndexes) {
     } cases[] = {
         {"", u8"/plot.p00\n作図出力ﾌｧｲﾙにﾍﾟｰｼﾞがありません"},
         {"../secret.p01 2970 2100 0.1 8\n",
-         u8"作図出力ﾌｧｲﾙのﾍﾟｰｼﾞ名が正しくありません\n../secret.p01 2970 2100 0.1 8"},
+         u8"/plot.p00\n作図出力ﾌｧｲﾙのﾍﾟｰｼﾞ名が正しくありません\n../secret.p01 2970 2100 0.1 8"},
         {"sub/a.p01 2970 2100 0.1 8\n",
-         u8"作図出力ﾌｧｲﾙのﾍﾟｰｼﾞ名が正しくありません\nsub/a.p01 2970 2100 0.1 8"},
+         u8"/plot.p00\n作図出力ﾌｧｲﾙのﾍﾟｰｼﾞ名が正しくありません\nsub/a.p01 2970 2100 0.1 8"},
     };
     for (const Case& c : cases) {
         sink_.Clear();
@@ -120,7 +120,7 @@ TEST_F(PlotReaderTest, RefusedIndexes) {
         if (c.message) {
             const std::string expected = platform::Utf8(c.message);
             const std::string shown = sink_.LastMessageUtf8();
-            EXPECT_TRUE(shown == expected || shown == dir_.Path().string() + expected) << shown;
+            EXPECT_EQ(shown, dir_.Path().string() + expected);
         }
     }
     sink_.Clear();

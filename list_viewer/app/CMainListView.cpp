@@ -14,6 +14,7 @@
 #include "list_viewer/core/DrawPlan.h"
 #include "list_viewer/core/ViewGeometry.h"
 
+#include "common/records/FileMessage.h"
 #include "common/ui/dialogs/CMyPrintDialog.h"
 
 #include "platform/core/MessageSink.h"
@@ -143,7 +144,8 @@ void CMainListView::OnInitialUpdate() {
         return;
     }
     if (!index_.LoadLineWindow(0)) {
-        AfxMessageBox(u8"ﾎﾟｲﾝﾀ･ﾌｧｲﾙの読み込みｴﾗｰのため、表示できません");
+        // The pointer file has no name of its own: the list it indexes is the one not shown.
+        ShowFileMessage(u8"ﾎﾟｲﾝﾀ･ﾌｧｲﾙの読み込みｴﾗｰのため、表示できません", listPath_);
         ReleaseIndex();
         Invalidate();
         return;

@@ -1,6 +1,7 @@
 #include "list_viewer/core/CLineIndex.h"
 
 #include "common/records/CTextFile.h"
+#include "common/records/FileMessage.h"
 #include "platform/core/DiskNames.h"
 #include "platform/core/MessageSink.h"
 #include "platform/core/SafeFileWriter.h"
@@ -99,7 +100,7 @@ bool CLineIndex::OpenListFile(const char* listPath, int linesPerPage) {
         return false;
     }
     if (lineCount_ == 0) {
-        AfxMessageBox(u8"リスト･ファイル内にデータが１行もありません");
+        ShowFileMessage(u8"リスト･ファイル内にデータが１行もありません", listPath);
     }
     return true;
 }
@@ -149,7 +150,7 @@ bool CLineIndex::BuildLineIndex() {
         }
         return true;
     } catch (const CFileException&) {
-        AfxMessageBox(u8"リスト･ファイルのエラーのため、表示できません");
+        ShowFileMessage(u8"リスト･ファイルのエラーのため、表示できません", listFile_.GetFilePath());
     } catch (const std::bad_alloc&) {
         AfxMessageBox(u8"メモリ・エラー!!!\n直ちに本ﾌﾟﾛｸﾞﾗﾑを終了させて下さい。");
     }

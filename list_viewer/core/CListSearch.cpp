@@ -3,6 +3,7 @@
 #include "list_viewer/core/CListPager.h"
 #include "list_viewer/core/PageRows.h"
 
+#include "common/records/FileMessage.h"
 #include "platform/core/MessageSink.h"
 
 #include <algorithm>
@@ -182,7 +183,7 @@ SearchOutcome CListSearch::Search(const CString& text, int startLine, SearchMode
             firstBlock = CLineIndex::GetListBlockNum(ScannerLine(line + 1, documentType_));
         }
     } catch (const CFileException&) {
-        AfxMessageBox(u8"リスト･ファイルのエラーのため、表示できません");
+        ShowFileMessage(u8"リスト･ファイルのエラーのため、表示できません", index_.ListFile().GetFilePath());
         return {SearchOutcome::kFailed, 0};
     }
 }

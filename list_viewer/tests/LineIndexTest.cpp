@@ -1,6 +1,7 @@
 #include "ListTestFiles.h"
 #include "testsupport/FileBytes.h"
 #include "testsupport/Fixtures.h"
+#include "testsupport/NamedMessage.h"
 #include "testsupport/TempDir.h"
 
 #include "list_viewer/core/CLineIndex.h"
@@ -27,7 +28,6 @@ using Pages = std::vector<std::pair<int, int>>;
 using platform::Utf8;
 
 const std::string kPartial = Utf8(u8"行数又は頁数が大き過ぎるため、途中までしか表示できません");
-const std::string kNoLines = Utf8(u8"リスト･ファイル内にデータが１行もありません");
 
 // A row shows at most 139 bytes of a line; the index holds 500,000 lines.
 constexpr std::int64_t kRowBytes = CListLineReader::kRowBufferSize - 1;
@@ -67,6 +67,11 @@ protected:
         std::int64_t offset = -1;
         EXPECT_TRUE(index_.GetAddrFromLine(line, offset));
         return offset;
+    }
+
+    // The message of a list without a line, naming the list read last.
+    std::vector<std::string> NoLines() const {
+        return {testsupport::NamedMessage(u8"リスト･ファイル内にデータが１行もありません", listPath_.str())};
     }
 
     CLineIndex index_;
@@ -122,7 +127,7 @@ TEST_F(LineIndexTest, EmptyFileHasOnePageOfNoLineAndSaysSo) {
     ASSERT_TRUE(Build("", kCalculationLog));
     EXPECT_EQ(index_.LineCount(), 0);
     EXPECT_EQ(PagesOf(), (Pages{{1, 0}}));
-    EXPECT_EQ(sink_.LastMessageUtf8(), Utf8(u8"リスト･ファイル内にデータが１行もありません"));
+    EXPECT_EQ(sink_.MessagesUtf8(), NoLines());
 }
 
 TEST_F(LineIndexTest, TwoHundredLinesFillOneBlockAndStoreTheEndOffsetInTheNext) {
@@ -262,7 +267,7 @@ TEST_F(LineIndexTest, ALineOutgrowingTheIndexRowsEndsItWithoutReadingOn) {
         EXPECT_EQ(index_.LineCount(), lines);
         if (lines == 0) {
             // Nothing is shown, so nothing is shown in part: one message says so.
-            EXPECT_EQ(sink_.MessagesUtf8(), (std::vector<std::string>{kNoLines}));
+            EXPECT_EQ(sink_.MessagesUtf8(), NoLines());
             continue;
         }
         EXPECT_EQ(sink_.MessagesUtf8(), (std::vector<std::string>{kPartial}));
@@ -314,7 +319,7 @@ TEST_F(LineIndexTest, AReusedIndexStartsOverAtTheNextFile) {
     EXPECT_GE(read, kBytesOfTheRows) << "bytes read";
     EXPECT_LT(read, kBytesOfTheRows + (1 << 20)) << "bytes read";
     EXPECT_EQ(index_.LineCount(), 0);
-    EXPECT_EQ(sink_.MessagesUtf8(), (std::vector<std::string>{kNoLines}));
+    EXPECT_EQ(sink_.MessagesUtf8(), NoLines());
 }
 
 TEST_F(LineIndexTest, BinaryFileShowsWhatItCan) {

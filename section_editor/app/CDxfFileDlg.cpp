@@ -2,6 +2,7 @@
 
 #include "section_editor/core/DxfLayerTable.h"
 
+#include "common/records/FileMessage.h"
 #include "common/ui/dialogs/CFileMyDialog.h"
 #include "common/ui/dialogs/DialogPlacement.h"
 #include "platform/core/CFile.h"
@@ -143,7 +144,7 @@ bool CDxfFileDlg::NamedFileReadable() const {
     if (::access(CFile::OsPath(m_strFile.GetString()).c_str(), R_OK) == 0) {
         return true;
     }
-    AfxMessageBox(u8"指定ﾌｧｲﾙが見つかりません");
+    ShowFileMessage(u8"指定ﾌｧｲﾙが見つかりません", m_strFile);
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "section_editor/core/CDxfImportTarget.h"
 
 #include "common/dxf/CDxfReader.h"
+#include "common/records/FileMessage.h"
 #include "platform/core/MessageSink.h"
 
 namespace merdok {
@@ -34,7 +35,7 @@ CDxfImport::Result CDxfImport::Run(CDxfImportProgress* progress) {
     CDxfImportTarget target(doc_);
     CDxfReader reader(target);
     if (!reader.ImportDxf(doc_.m_strDxfFile, progress)) {
-        AfxMessageBox(u8"DXFﾌｧｲﾙの読み込みエラーです");
+        ShowFileMessage(u8"DXFﾌｧｲﾙの読み込みエラーです", doc_.m_strDxfFile);
         before.RestoreInto(doc_);
         return Result::kFailed;
     }

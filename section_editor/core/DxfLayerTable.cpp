@@ -3,6 +3,7 @@
 #include "common/dxf/CDxfGroupReader.h"
 #include "common/dxf/CDxfLayerFilter.h"
 #include "common/records/CTextFile.h"
+#include "common/records/FileMessage.h"
 #include "platform/core/MessageSink.h"
 #include "platform/core/Unset.h"
 
@@ -163,12 +164,12 @@ BOOL ReadDxfLayerNames(const char* path, std::vector<CString>& names) {
         outcome = collector.Read(file);
     } catch (const CFileException&) {
         MessageBeep(0);
-        AfxMessageBox(kReadError);
+        ShowFileMessage(kReadError, path);
     }
     collector.AppendEntityLayers();
     if (outcome == Outcome::kEndInsideGroup) {
         MessageBeep(0);
-        AfxMessageBox(kPrematureEnd);
+        ShowFileMessage(kPrematureEnd, path);
     }
     file.Abort();
     return outcome == Outcome::kRead ? TRUE : FALSE;

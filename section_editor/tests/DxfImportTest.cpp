@@ -12,6 +12,7 @@
 #include "platform/core/RecordingSink.h"
 #include "testsupport/DxfAudit.h"
 #include "testsupport/Fixtures.h"
+#include "testsupport/NamedMessage.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +27,8 @@ using merdok::CNode;
 using platform::Utf8;
 
 namespace {
+
+const char8_t kCutShort[] = u8"ファイルが途中で終了しているため、読み込みできません";
 
 const std::vector<std::string> kGroundDrawing = {"0",  "LINE", "8",  "GL",   "10", "0.0",        "20", "0.0",
                                                  "11", "10.0", "21", "5.0",  "0",  "LWPOLYLINE", "8",  "GL2",
@@ -87,26 +90,36 @@ TEST_F(DxfImportTest, AFailedOrEmptyImportLeavesTheModelAsItWas) {
         polyline.insert(polyline.end(), {"0", "VERTEX", "10", std::to_string(i * 0.5), "20", "3.0"});
     }
     const std::string longPolyline = dxftest::EntitiesDxf(polyline);
+    // A drawing that does not read is named twice: by the reader, then by the import.
+    const auto refused = [this](const char8_t* readerText) {
+        return std::vector<std::string>{
+            testsupport::NamedMessage(readerText, Path("drawing.dxf")),
+            testsupport::NamedMessage(u8"DXFﾌｧｲﾙの読み込みエラーです", Path("drawing.dxf"))};
+    };
     const struct {
         const char* what;
         std::string dxf;
         std::vector<CString> layers;
         int clear;
-        const char8_t* message;
+        std::vector<std::string> messages;
     } cases[] = {
-        {"truncated, adding", whole.substr(0, whole.size() / 2), {}, 0, u8"DXFﾌｧｲﾙの読み込みエラーです"},
-        {"truncated, clearing", whole.substr(0, whole.size() / 2), {}, 1, u8"DXFﾌｧｲﾙの読み込みエラーです"},
-        {"no chosen layer, clearing", whole, {"NONE"}, 1, u8"DXFﾌｧｲﾙには読み込めるデータがありません"},
+        {"truncated, adding", whole.substr(0, whole.size() / 2), {}, 0, refused(kCutShort)},
+        {"truncated, clearing", whole.substr(0, whole.size() / 2), {}, 1, refused(kCutShort)},
+        {"no chosen layer, clearing",
+         whole,
+         {"NONE"},
+         1,
+         {Utf8(u8"DXFﾌｧｲﾙには読み込めるデータがありません")}},
         {"long polyline truncated, adding",
          longPolyline.substr(0, longPolyline.size() * 3 / 4),
          {},
          0,
-         u8"DXFﾌｧｲﾙの読み込みエラーです"},
+         refused(kCutShort)},
         {"binary",
          "AutoCAD Binary DXF\r\n\x1a" + std::string(40, '\0'),
          {},
          1,
-         u8"DXFﾌｧｲﾙの読み込みエラーです"},
+         refused(u8"ファイル読み込みエラーです")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,7 +128,7 @@ TEST_F(DxfImportTest, AFailedOrEmptyImportLeavesTheModelAsItWas) {
         const std::string before = Contents(doc_);
         EXPECT_NE(Import(c.dxf, c.clear), CDxfImport::Result::kImported);
         EXPECT_EQ(Contents(doc_), before);
-        EXPECT_EQ(Count(c.message), 1);
+        EXPECT_EQ(sink_.MessagesUtf8(), c.messages);
         EXPECT_EQ(doc_.m_dSnap, 0.01) << "the document's own same-point distance is back";
     }
 }
@@ -231,12 +244,12 @@ TEST_F(DxfImportTest, TheLayerTableGivesTheDialogItsNames) {
          table.substr(0, table.rfind("EOF") + 3) + std::string("\0\r\n", 3),
          FALSE,
          {"GL", "\x92\x6e\x95\x5c"},
-         u8"ファイルが途中で終了しているため、読み込みできません"},
+         kCutShort},
         {"ends inside a group",
          table.substr(0, table.find("\r\nENDTAB", table.find("LAYER")) + 2),
          FALSE,
          {"GL", "\x92\x6e\x95\x5c"},
-         u8"ファイルが途中で終了しているため、読み込みできません"},
+         kCutShort},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -250,7 +263,9 @@ TEST_F(DxfImportTest, TheLayerTableGivesTheDialogItsNames) {
         }
         EXPECT_EQ(got, c.names);
         EXPECT_EQ(sink_.MessagesUtf8(),
-                  c.message ? std::vector<std::string>{Utf8(c.message)} : std::vector<std::string>{});
+                  c.message
+                      ? std::vector<std::string>{testsupport::NamedMessage(c.message, Path("layers.dxf"))}
+                      : std::vector<std::string>{});
     }
 }
 

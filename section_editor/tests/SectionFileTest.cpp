@@ -346,7 +346,8 @@ TEST_F(SectionFileTest, ABackupThatCannotBeMadeAsksFirst) {
     sink_.QueueAnswer(IDNO);
     EXPECT_FALSE(doc_.OnSaveDocument(path.c_str()));
     EXPECT_EQ(sink_.LastMessageUtf8(),
-              Utf8(u8"断面ﾌｧｲﾙ(.sec)のﾊﾞｯｸｱｯﾌﾟを作成できません。\n保存処理を続けますか？"));
+              testsupport::NamedMessage(
+                  u8"断面ﾌｧｲﾙ(.sec)のﾊﾞｯｸｱｯﾌﾟを作成できません。\n保存処理を続けますか？", Path("a.sec.BAK")));
     EXPECT_EQ(testsupport::ReadBytes(path), testsupport::ReadBytes(DataFile("basic.sec")));
     sink_.QueueAnswer(IDYES);
     EXPECT_TRUE(doc_.OnSaveDocument(path.c_str()));

@@ -107,10 +107,12 @@ TEST_F(DxfImportDump, LimitAndEndOfFileMessagesInTheOrderShown) {
     EXPECT_EQ(limited.json["lines"].size(), 1U);
 
     const std::string ending = "0\r\nENDSEC\r\n0\r\nEOF\r\n";
-    DumpRun cut = Run(Dxf(lines.substr(0, lines.size() - ending.size())), "{}");
+    const std::string cutPath = Dxf(lines.substr(0, lines.size() - ending.size()));
+    DumpRun cut = Run(cutPath, "{}");
     ASSERT_EQ(cut.status, 0);
     EXPECT_EQ(cut.json["result"], 0);
-    EXPECT_EQ(cut.json["messages"], Json::array({"ファイルが途中で終了しているため、読み込みできません"}));
+    EXPECT_EQ(cut.json["messages"],
+              Json::array({"ファイルが途中で終了しているため、読み込みできません\n" + cutPath}));
     EXPECT_EQ(cut.json["points"].size(), 2U); // the last LINE never ended
 }
 

@@ -80,6 +80,7 @@ struct ImportRun {
     std::vector<std::tuple<int, double, double, int>> points;
     std::vector<std::tuple<int, int, int>> lines;
     std::vector<std::string> messages;
+    std::string path; // the drawing's file, which a read message names
     std::vector<std::pair<int, int>> counts;
     int pumps = 0;
 };
@@ -114,6 +115,7 @@ ImportRun Import(const std::string& text, const Setting& set) {
         run.lines.emplace_back(line.number, line.first, line.second);
     }
     run.messages = sink.MessagesUtf8();
+    run.path = path;
     run.counts = progress.counts;
     run.pumps = progress.pumps;
     return run;
@@ -185,7 +187,7 @@ TEST(DxfLongPolyline, AFileEndingInsideItFailsAndAddsNothingOfIt) {
             SCOPED_TRACE(std::to_string(part) + " of the polyline, " + inside.what);
             const ImportRun run = Import(cut, inside.set);
             EXPECT_EQ(run.result, 0);
-            EXPECT_EQ(run.messages, std::vector<std::string>{kPrematureEndMessage});
+            EXPECT_EQ(run.messages, std::vector<std::string>{kPrematureEndMessage + "\n" + run.path});
             EXPECT_TRUE(run.points.empty());
         }
     }

@@ -2,6 +2,7 @@
 
 #include "common/dxf/CDxfColorPalette.h"
 #include "platform/core/RecordingSink.h"
+#include "testsupport/NamedMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -78,15 +79,18 @@ TEST_F(DxfPaletteFile, ExactTieKeepsTheLowerNumber) {
     EXPECT_EQ(palette.NearestPaletteIndex(&between), 11);
 }
 
-// A line holding a NUL is damage, however good its text before the NUL.
+// A line holding a NUL is damage, however good its text before the NUL. The message names
+// the palette file read.
 TEST_F(DxfPaletteFile, MalformedLineGivesTheMessageAndZero) {
     using namespace std::string_literals;
     for (const std::string& bad : {"COLOR 12 no equals sign\n"s, "COLOR 12 =1,2\n"s, "COLOR 12 =1,2,300\n"s,
                                    "COLOR 12 =a,b,c\n"s, "COLOR 12 =-1,0,0\n"s, "COLOR 12 =1,2,3\0\n"s}) {
         sink.Clear();
         EXPECT_EQ(Load(bad), 0) << bad;
-        EXPECT_EQ(sink.LastMessageUtf8(),
-                  platform::Utf8(u8"ｶﾗｰﾊﾟﾚｯﾄﾌｧｲﾙ(color.pal)読み込みｴﾗｰのため、ﾃﾞﾌｫﾙﾄが設定されます"))
+        EXPECT_EQ(
+            sink.LastMessageUtf8(),
+            testsupport::NamedMessage(u8"ｶﾗｰﾊﾟﾚｯﾄﾌｧｲﾙ(color.pal)読み込みｴﾗｰのため、ﾃﾞﾌｫﾙﾄが設定されます",
+                                      OutputPath("color.pal")))
             << bad;
     }
 }

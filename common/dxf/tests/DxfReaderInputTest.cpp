@@ -9,6 +9,7 @@
 #include "platform/core/RecordingSink.h"
 #include "platform/core/Unset.h"
 #include "testsupport/DamagedTextFile.h"
+#include "testsupport/NamedMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -34,14 +35,20 @@ protected:
     int Import(const std::string& bytes) {
         std::string path = OutputPath("input-" + std::to_string(++fileNumber_) + ".dxf");
         dxftest::WriteBytes(path, bytes);
+        lastPath_ = path;
         CDxfReader reader(document);
         return reader.ImportDxf(path.c_str());
+    }
+    // The one message of a refused drawing: the text, naming the file last imported.
+    std::vector<std::string> Told(const char8_t* text) const {
+        return {testsupport::NamedMessage(text, lastPath_)};
     }
     platform::RecordingSink sink;
     dxftest::RecordingDocument document;
 
 private:
     int fileNumber_ = 0;
+    std::string lastPath_;
 };
 
 TEST_F(DxfReaderInput, EndOfFileInsideEntitiesKeepsWhatWasReadAndGivesZero) {
@@ -49,7 +56,7 @@ TEST_F(DxfReaderInput, EndOfFileInsideEntitiesKeepsWhatWasReadAndGivesZero) {
                                 "0", "11",      "5", "21",       "0", "0",    "LINE", "8", "0",  "10", "0"});
     EXPECT_EQ(Import(text), 0);
     EXPECT_EQ(document.points.size(), 2U);
-    EXPECT_EQ(sink.MessagesUtf8(), std::vector<std::string>{platform::Utf8(kPrematureEnd)});
+    EXPECT_EQ(sink.MessagesUtf8(), Told(kPrematureEnd));
     EXPECT_EQ(sink.BeepCount(), 1);
     EXPECT_EQ(document.refreshCount, 1);
 }
@@ -73,7 +80,7 @@ TEST_F(DxfReaderInput, BinaryDxfIsRefusedWithNothingAdded) {
     binary += std::string(groups, sizeof groups);
     EXPECT_EQ(Import(binary), 0);
     EXPECT_TRUE(document.points.empty());
-    EXPECT_EQ(sink.MessagesUtf8(), std::vector<std::string>{platform::Utf8(kReadError)});
+    EXPECT_EQ(sink.MessagesUtf8(), Told(kReadError));
     EXPECT_EQ(document.refreshCount, 0);
 }
 
@@ -153,11 +160,11 @@ TEST_F(DxfReaderInput, LinuxAndOldMacLineEndsAndNulBytes) {
     std::string nul = EntitiesDxf({"0", "LINE", "8", std::string("a\0b", 3), "10", "0", "20", "0"});
     sink.Clear();
     EXPECT_EQ(Import(nul), 0);
-    EXPECT_EQ(sink.MessagesUtf8(), std::vector<std::string>{platform::Utf8(kPrematureEnd)});
+    EXPECT_EQ(sink.MessagesUtf8(), Told(kPrematureEnd));
     // Nor is a last group whose line holds a NUL the drawing's end.
     sink.Clear();
     EXPECT_EQ(Import(lf.substr(0, lf.size() - 1) + std::string("\0", 1)), 0);
-    EXPECT_EQ(sink.MessagesUtf8(), std::vector<std::string>{platform::Utf8(kPrematureEnd)});
+    EXPECT_EQ(sink.MessagesUtf8(), Told(kPrematureEnd));
 }
 
 // The DXF files that a Debian package lists, empty when it is not installed.
@@ -228,7 +235,8 @@ TEST(DxfGroupCode, ACodeLineReadsAsItsTextUpToANul) {
 }
 
 // A drawing whose whole groups are followed by NUL bytes to 2 GB or by a line over 64 KiB ends
-// there: what came before is kept, the file is told as cut short, and the rest is never read.
+// there: what came before is kept, the file is told by name as cut short, and the rest is never
+// read.
 TEST_F(DxfReaderInput, ADrawingThatTurnsToNulsOrAnOverlongLineEndsThere) {
     const std::string whole =
         EntitiesDxf({"0", "LINE", "8", "0", "10", "0", "20", "0", "11", "5", "21", "0",
@@ -244,7 +252,8 @@ TEST_F(DxfReaderInput, ADrawingThatTurnsToNulsOrAnOverlongLineEndsThere) {
         const long long before = testsupport::BytesReadByProcess();
         EXPECT_EQ(CDxfReader(document).ImportDxf(path.c_str()), 0);
         EXPECT_LT(testsupport::BytesReadByProcess() - before, 1LL << 20) << "bytes read";
-        EXPECT_EQ(sink.MessagesUtf8(), std::vector<std::string>{platform::Utf8(kPrematureEnd)});
+        EXPECT_EQ(sink.MessagesUtf8(),
+                  std::vector<std::string>{testsupport::NamedMessage(kPrematureEnd, path)});
         EXPECT_EQ(document.points.size(), 2U);
     }
 }

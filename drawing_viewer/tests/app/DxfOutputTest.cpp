@@ -11,9 +11,11 @@
 #include "drawing_viewer/app/ViewTexts.h"
 #include "drawing_viewer/app/ZaphoIds.h"
 #include "drawing_viewer/core/CPlotPolygon.h"
+#include "platform/core/SafeFileWriter.h"
 
 #include "testsupport/DxfAudit.h"
 #include "testsupport/FileBytes.h"
+#include "testsupport/NamedMessage.h"
 
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/QtText.h"
@@ -25,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -130,15 +133,16 @@ TEST_F(DxfOutputTest, TheDialogRefusesBadNamesPagesAndScalesAndADirectoryThatCan
         const char* first;
         const char* last;
         const char* wide;
-        const char8_t* message;
+        std::string message;
     };
+    const std::string missing = plots_.File("missing/a.dxf");
     const Case cases[] = {
-        {"", "1", "1", "0.8", u8"ﾌｧｲﾙ名が未入力です !!!"},
-        {plots_.File("a.txt"), "1", "1", "0.8", u8"ﾌｧｲﾙ名の拡張子 ｴﾗｰ !!!"},
-        {plots_.File("a.dxf"), "2", "1", "0.8", u8"ﾍﾟｰｼﾞ番号 ｴﾗｰ !!!"},
-        {plots_.File("a.dxf"), "1", "1", "5.01", u8"文字列横方向のｻｲｽﾞ調整 ｴﾗｰ !!!"},
-        {plots_.File("a.dxf"), "1", "1", "0", u8"文字列横方向のｻｲｽﾞ調整 ｴﾗｰ !!!"},
-        {plots_.File("missing/a.dxf"), "1", "1", "5", u8"DXFﾌｧｲﾙをｵｰﾌﾟﾝできません"},
+        {"", "1", "1", "0.8", platform::Utf8(u8"ﾌｧｲﾙ名が未入力です !!!")},
+        {plots_.File("a.txt"), "1", "1", "0.8", platform::Utf8(u8"ﾌｧｲﾙ名の拡張子 ｴﾗｰ !!!")},
+        {plots_.File("a.dxf"), "2", "1", "0.8", platform::Utf8(u8"ﾍﾟｰｼﾞ番号 ｴﾗｰ !!!")},
+        {plots_.File("a.dxf"), "1", "1", "5.01", platform::Utf8(u8"文字列横方向のｻｲｽﾞ調整 ｴﾗｰ !!!")},
+        {plots_.File("a.dxf"), "1", "1", "0", platform::Utf8(u8"文字列横方向のｻｲｽﾞ調整 ｴﾗｰ !!!")},
+        {missing, "1", "1", "5", testsupport::NamedMessage(u8"DXFﾌｧｲﾙをｵｰﾌﾟﾝできません", missing)},
     };
     for (const Case& c : cases) {
         sink_->Clear();
@@ -151,9 +155,24 @@ TEST_F(DxfOutputTest, TheDialogRefusesBadNamesPagesAndScalesAndADirectoryThatCan
             dialog.OnOK();
         });
         view_->RouteCommand(ID_DXF_OUTPUT);
-        EXPECT_EQ(sink_->LastMessageUtf8(), platform::Utf8(c.message)) << c.name << " " << c.wide;
+        EXPECT_EQ(sink_->LastMessageUtf8(), c.message) << c.name << " " << c.wide;
     }
     EXPECT_FALSE(fs::exists(plots_.File("a.dxf")));
+}
+
+// A page whose file cannot be written whole is named, so that the user knows which page of a
+// run is missing.
+TEST_F(DxfOutputTest, APageThatCannotBeWrittenIsNamed) {
+    platform::SafeFileWriter::SetStepHookForTesting([](platform::SafeWriteStep step) {
+        return step == platform::SafeWriteStep::SyncTemporary ? EIO : 0;
+    });
+    AnswerDxf(plots_.File("Drawing"), "2", "3");
+    view_->RouteCommand(ID_DXF_OUTPUT);
+    platform::SafeFileWriter::SetStepHookForTesting(nullptr);
+    EXPECT_EQ(sink_->LastMessageUtf8(),
+              testsupport::NamedMessage(u8"DXFﾌｧｲﾙ出力に失敗しました !!!", plots_.File("Drawin02.dxf")));
+    EXPECT_FALSE(fs::exists(plots_.File("Drawin02.dxf")));
+    EXPECT_FALSE(fs::exists(plots_.File("Drawin03.dxf"))) << "the run stops at the page";
 }
 
 TEST(DxfPageFilesTest, TheStemKeepsSixBytesWithoutSplittingACharacter) {

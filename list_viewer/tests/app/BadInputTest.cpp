@@ -5,6 +5,7 @@
 
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/DialogScript.h"
+#include "testsupport/NamedMessage.h"
 
 #include <filesystem>
 #include <random>
@@ -33,7 +34,8 @@ TEST_F(BadInput, MissingFileOrDirectoryIsNotFoundAndOpensNothing) {
 TEST_F(BadInput, AListThatCannotBeReadLeavesNoWindowAndNoRecentFile) {
     Start();
     EXPECT_EQ(Open(CString("/proc/self/mem")), nullptr);
-    EXPECT_EQ(sink_->LastMessageUtf8(), Utf8(u8"リスト･ファイルのエラーのため、表示できません"));
+    EXPECT_EQ(sink_->LastMessageUtf8(),
+              testsupport::NamedMessage(u8"リスト･ファイルのエラーのため、表示できません", "/proc/self/mem"));
     EXPECT_EQ(app_->Templates()[0]->Documents().size(), 0u);
     EXPECT_EQ(app_->RecentFiles().GetSize(), 0);
     EXPECT_EQ(Frame()->ShownMenu(), &Frame()->NoDocumentMenu());
@@ -49,7 +51,10 @@ TEST_F(BadInput, EmptyFileAndLfOnlyFileHaveNoLine) {
         CMainListView* view = Open(lists_.Write(name, bytes));
         ASSERT_NE(view, nullptr) << name;
         EXPECT_EQ(view->Index().LineCount(), 0) << name;
-        EXPECT_EQ(sink_->LastMessageUtf8(), Utf8(u8"リスト･ファイル内にデータが１行もありません")) << name;
+        EXPECT_EQ(
+            sink_->LastMessageUtf8(),
+            testsupport::NamedMessage(u8"リスト･ファイル内にデータが１行もありません", lists_.Path() / name))
+            << name;
         Paint(view);
         // Commands on an empty list do nothing.
         Frame()->RouteCommand(ID_JUMP_BOTTOM);

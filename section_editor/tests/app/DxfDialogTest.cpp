@@ -14,6 +14,7 @@
 #include "platform/ui/DialogScript.h"
 #include "section_editor/core/CBlockDoc.h"
 #include "testsupport/Fixtures.h"
+#include "testsupport/NamedMessage.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -60,19 +61,20 @@ TEST_F(DxfDialogTest, RefusedEntriesSayWhyOnceAndAnAcceptedImportIsShownWhole) {
         const char* factorX;
         const char* factorY;
         const char* distance;
-        const char8_t* message;
+        std::string message;
     } refused[] = {
-        {drawing, "0", "1", "0.01", u8"換算係数に0は指定できません"},
-        {drawing, "1", "", "0.01", u8"換算係数が未入力です"},
-        {drawing, "1", "1", "0", u8"点の判定距離は0より大きい値を入力して下さい"},
-        {drawing, "1", "1", "-0.5", u8"点の判定距離は0より大きい値を入力して下さい"},
-        {Path("missing.dxf"), "1", "1", "0.01", u8"指定ﾌｧｲﾙが見つかりません"},
+        {drawing, "0", "1", "0.01", platform::Utf8(u8"換算係数に0は指定できません")},
+        {drawing, "1", "", "0.01", platform::Utf8(u8"換算係数が未入力です")},
+        {drawing, "1", "1", "0", platform::Utf8(u8"点の判定距離は0より大きい値を入力して下さい")},
+        {drawing, "1", "1", "-0.5", platform::Utf8(u8"点の判定距離は0より大きい値を入力して下さい")},
+        {Path("missing.dxf"), "1", "1", "0.01",
+         testsupport::NamedMessage(u8"指定ﾌｧｲﾙが見つかりません", Path("missing.dxf"))},
     };
     for (const auto& c : refused) {
-        SCOPED_TRACE(platform::Utf8(c.message));
+        SCOPED_TRACE(c.message);
         sink_.Clear();
         Import(c.file, c.factorX, c.factorY, c.distance);
-        EXPECT_EQ(sink_.MessagesUtf8(), std::vector<std::string>{platform::Utf8(c.message)});
+        EXPECT_EQ(sink_.MessagesUtf8(), std::vector<std::string>{c.message});
         EXPECT_TRUE(document_->Model().m_mapNode.IsEmpty());
     }
     sink_.Clear();
