@@ -26,6 +26,13 @@ void ExpectSameRange(const section::WorldRange& actual, const section::WorldRang
     EXPECT_EQ(actual.ymax, expected.ymax);
 }
 
+// The text with its first from replaced by to.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
 class ReferenceReloadTest : public TorvanWindowTest<testsupport::RecordingSinkTest> {
 protected:
     void SetUp() override {
@@ -39,14 +46,18 @@ protected:
         EXPECT_EQ(Model().WriteSloFile(path.c_str()), 1);
         return dir_.Read("written.slo");
     }
-    // "ﾌｧｲﾙ更新" pressed with the title and measurement file typed (empty: as shown).
-    void UpdateFiles(const std::string& title = "", const std::string& disp = "") {
-        platform::DialogScript::Queue([title, disp](CDialog& dialog) {
+    // "ﾌｧｲﾙ更新" pressed with the title and reference files typed (empty: as shown).
+    void UpdateFiles(const std::string& title = "", const std::string& disp = "",
+                     const std::string& sec = "") {
+        platform::DialogScript::Queue([title, disp, sec](CDialog& dialog) {
             if (!title.empty()) {
                 dialog.SetDlgItemText(CTitleRefDlg::kTitle, CString(title.c_str()));
             }
             if (!disp.empty()) {
                 dialog.SetDlgItemText(CTitleRefDlg::kDispFile, CString(disp.c_str()));
+            }
+            if (!sec.empty()) {
+                dialog.SetDlgItemText(CTitleRefDlg::kSectionFile, CString(sec.c_str()));
             }
             dialog.RouteCommand(CTitleRefDlg::kUpdateButton);
         });
@@ -58,8 +69,9 @@ protected:
 
 // Cut short, damaged or missing after the analysis was opened, a reference file is named and
 // refused: the analysis keeps its boundary points, vectors, exclusions and slip line, its
-// names, the view its range and selection, and the close question has nothing to write. Read
-// whole again, the files replace the analysis as clearing it and reading them always did.
+// names, the view its range and selection, and the close question has nothing to write. Other
+// files read whole replace the analysis as clearing it and reading them does, also in what a
+// save does not write.
 TEST_F(ReferenceReloadTest, ARefusedReloadLeavesTheAnalysisAsItWas) {
     ASSERT_EQ(AnalysisRun(Model(), nullptr).RunPolygonMethod(0, 1), 1) << sink_.LastMessageUtf8();
     Model().SetModifiedFlag(false); // as saved
@@ -118,23 +130,44 @@ TEST_F(ReferenceReloadTest, ARefusedReloadLeavesTheAnalysisAsItWas) {
     EXPECT_TRUE(Model().IsModified());
     EXPECT_EQ(Model().SlipLines().GetCount(), 1);
 
-    // Whole again: the result of emptying the analysis and reading the files.
+    // Other files read whole: the result of emptying the analysis and reading them, down to what
+    // a save does not write (the measurements' title, dates and column form, the largest
+    // boundary number, the number the next slip line takes).
+    const std::string otherDis =
+        Replaced(Replaced(Replaced(dis, "A-A' 2026", "B-B' 2027"), "ANGLE               \r\n", ""),
+                 "2026,8,20,9,15", "2026,8,21,9,15");
+    std::string otherSec = sec;
+    otherSec.insert(otherSec.rfind("END"), "    3    2    80.000    60.000     B3\r\n");
+    testsupport::WriteBytes(dir_.File("other.dis"), otherDis);
+    testsupport::WriteBytes(dir_.File("other.sec"), otherSec);
     testsupport::WriteBytes(dir_.File("sample.dis"), dis);
     CBlockDoc cleared;
     ASSERT_EQ(cleared.OnOpenDocument(dir_.File("sample.slo").c_str()), 1);
     cleared.DeleteContents();
     cleared.Settings() = Model().Settings(); // the method of the run
     cleared.SetAnalysisTitle("new title");
+    cleared.SetSectionFile("other.sec");
+    cleared.SetDispFile("other.dis");
     ASSERT_EQ(cleared.ReloadReferenceFiles(), 1);
-    UpdateFiles();
+    ASSERT_NE(cleared.DispTitle(), Model().DispTitle());
+    ASSERT_NE(cleared.ReadingDates(), Model().ReadingDates());
+    ASSERT_NE(cleared.HasFourColumns(), Model().HasFourColumns());
+    ASSERT_NE(cleared.MaxBound(), Model().MaxBound());
+    ASSERT_NE(cleared.SlipLineNo(), Model().SlipLineNo());
+    UpdateFiles("", "other.dis", "other.sec");
     EXPECT_EQ(Model().SlipLines().GetCount(), 0);
     EXPECT_EQ(view_->Selection().GetCount(), 0);
     EXPECT_EQ(tree->ItemBranch(10), -1);
     EXPECT_TRUE(Model().IsModified());
+    EXPECT_EQ(Model().DispTitle(), cleared.DispTitle());
+    EXPECT_EQ(Model().ReadingDates(), cleared.ReadingDates());
+    EXPECT_EQ(Model().HasFourColumns(), cleared.HasFourColumns());
+    EXPECT_EQ(Model().MaxBound(), cleared.MaxBound());
+    EXPECT_EQ(Model().SlipLineNo(), cleared.SlipLineNo());
     const std::string reread = Written();
     ASSERT_EQ(cleared.WriteSloFile(dir_.File("cleared.slo").c_str()), 1);
     EXPECT_EQ(reread, dir_.Read("cleared.slo"));
-    EXPECT_NE(reread.find("BOUND    2"), std::string::npos);
+    EXPECT_NE(reread.find("BOUND    3"), std::string::npos);
     EXPECT_NE(reread.find("EXCPT    8"), std::string::npos);
 }
 
