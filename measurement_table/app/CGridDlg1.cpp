@@ -5,9 +5,11 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WndWidget.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,7 +49,7 @@ std::vector<CString> StylesFor(int kind) {
     return styles;
 }
 
-// Calls back when the watched widget loses the focus.
+// Calls back when the watched widget loses the focus; a menu opening over it takes none.
 class FocusOutHook : public QObject {
 public:
     FocusOutHook(QObject* parent, std::function<void()> onFocusOut)
@@ -55,7 +57,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut) {
+        if (event->type() == QEvent::FocusOut &&
+            !platform::IsMenuFocusChange(*static_cast<QFocusEvent*>(event))) {
             onFocusOut_();
         }
         return QObject::eventFilter(watched, event);

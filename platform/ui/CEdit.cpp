@@ -1,5 +1,7 @@
 #include "platform/ui/CEdit.h"
 
+#include "platform/ui/WndWidget.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -167,6 +169,25 @@ bool CEdit::HandleKey(QKeyEvent* event) {
     return true;
 }
 
+// A menu opening or closing over the field changes its focus for Qt only: the field stays entered
+// as it was, its typed text and checks untouched, as on the desktop the programs were made for.
+void CEdit::HandleFocus(QFocusEvent* event) {
+    QPointer<QLineEdit> edit = LineEdit();
+    DeliverToWidget(edit, event);
+    if (!edit || platform::IsMenuFocusChange(*event)) {
+        return;
+    }
+    if (event->type() == QEvent::FocusIn) {
+        OnSetFocus(nullptr);
+        return;
+    }
+    QWidget* next = QApplication::focusWidget();
+    focusTargetId_ = ControlIdOf(next);
+    focusLeftWindow_ =
+        event->reason() == Qt::ActiveWindowFocusReason || !next || next->window() != edit->window();
+    OnKillFocus(next ? OwnWnd(next) : nullptr);
+}
+
 bool CEdit::FilterEvent(QEvent* event) {
     QPointer<QLineEdit> edit = LineEdit();
     if (!edit) {
@@ -176,24 +197,9 @@ bool CEdit::FilterEvent(QEvent* event) {
     case QEvent::KeyPress:
         return HandleKey(static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
-        DeliverToWidget(edit, event);
-        if (edit) {
-            OnSetFocus(nullptr);
-        }
+    case QEvent::FocusOut:
+        HandleFocus(static_cast<QFocusEvent*>(event));
         return true;
-    case QEvent::FocusOut: {
-        DeliverToWidget(edit, event);
-        if (!edit) {
-            return true;
-        }
-        QWidget* next = QApplication::focusWidget();
-        focusTargetId_ = ControlIdOf(next);
-        Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        focusLeftWindow_ = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !next ||
-                           next->window() != edit->window();
-        OnKillFocus(next ? OwnWnd(next) : nullptr);
-        return true;
-    }
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         DeliverToWidget(edit, event);

@@ -7,13 +7,15 @@
 // Ctrl+letter (Ctrl+V is 0x16). Keys that type nothing (arrows, Delete, Home) and the dialog keys
 // Tab, Enter and Esc go straight to the widget and the dialog.
 // Focus changes and the left-button release reach OnSetFocus, OnKillFocus and OnLButtonUp after
-// the widget has handled them, so a handler may change the selection the widget just set.
+// the widget has handled them, so a handler may change the selection the widget just set. A menu
+// opening or closing over the field reaches the widget only.
 
 #include "platform/ui/CWnd.h"
 
 #include <memory>
 
 class QEvent;
+class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
 class QObject;
@@ -51,6 +53,7 @@ protected:
 
 private:
     bool HandleKey(QKeyEvent* event);
+    void HandleFocus(QFocusEvent* event);
     void AttachEdit(QLineEdit* edit);
 
     std::unique_ptr<QObject> hook_;

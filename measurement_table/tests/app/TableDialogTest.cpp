@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -182,6 +183,30 @@ TEST_F(TableDialogTest, DsFollowsDxDyAndTheAngle) {
     QApplication::processEvents();
     EXPECT_EQ(Cell(*table, 1, 8), "0.0");
     EXPECT_DOUBLE_EQ(table->m_dAngle, 90.0);
+}
+
+// A menu opening over the angle edit (its right-button menu, or the menu bar) and closing again
+// checks nothing: the angle is checked when the focus really leaves it.
+TEST_F(TableDialogTest, AMenuOverTheAngleChecksItOnlyWhenTheFocusLeaves) {
+    dates_ = {{2006, 4, 1, 10, 0}};
+    AddPoint(1, "P1");
+    auto table = Open(CGridDlg1::kThreeDimensional, 30.0);
+    QLineEdit* angle = table->AngleEdit();
+    angle->setFocus();
+    angle->selectAll();
+    QTest::keyClicks(angle, "200");
+    for (Qt::FocusReason menu : {Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, menu);
+        QApplication::sendEvent(angle, &out);
+        QFocusEvent in(QEvent::FocusIn, menu);
+        QApplication::sendEvent(angle, &in);
+    }
+    EXPECT_EQ(sink_.MessageCount(), 0);
+    EXPECT_EQ(angle->text().toStdString(), "200");
+    EXPECT_DOUBLE_EQ(table->m_dAngle, 30.0);
+    table->CellEdit()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(sink_.MessagesUtf8(), std::vector<std::string>{Utf8(u8"断面方向角ｴﾗｰ !!!")});
 }
 
 // A title, a point name or an angle typed and then cancelled is asked about, as a typed cell is.
