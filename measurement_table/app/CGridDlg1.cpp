@@ -91,6 +91,9 @@ CGridDlg1::CGridDlg1(CWnd* parent, int tableKind, PointList& points, DateList& d
 }
 
 CGridDlg1::~CGridDlg1() {
+    // The angle edit loses the focus as the dialog's widgets go, after this object: its hook
+    // goes first, so that it calls nothing of this object then.
+    delete angleHook_;
     for (int index = 0; index < pointsPerPage_; ++index) {
         if (CEditTitle* edit = NameEdit(index)) {
             edit->SetDialog(nullptr);

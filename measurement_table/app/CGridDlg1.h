@@ -11,6 +11,7 @@
 #include "common/ui/table/CGridDlg.h"
 #include "platform/ui/CMenu.h"
 
+#include <QPointer>
 #include <array>
 #include <functional>
 
@@ -109,7 +110,7 @@ private:
     bool highlighted_ = false;
     CMenu menuBar_;
     CMenu popupMenu_;
-    QObject* angleHook_ = nullptr;
+    QPointer<QObject> angleHook_; // owned by the angle edit
 };
 
 } // namespace quilmo
