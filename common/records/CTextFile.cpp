@@ -189,12 +189,15 @@ void CTextFile::ThrowIfDamaged() {
 bool CTextFile::HoldsOverlongLine(std::string_view bytes) {
     const char* at = bytes.data();
     const char* const end = at + bytes.size();
+    // Every line that starts in a window of kLongestLine bytes and ends in it is shorter; the
+    // window's last line end is where the next window starts, so a page of short lines costs
+    // a look at each window's end, not a call for each line.
     while (end - at >= static_cast<std::ptrdiff_t>(kLongestLine)) {
-        const void* lineEnd = std::memchr(at, '\n', kLongestLine);
-        if (!lineEnd) {
+        const void* lastLineEnd = memrchr(at, '\n', kLongestLine);
+        if (!lastLineEnd) {
             return true;
         }
-        at = static_cast<const char*>(lineEnd) + 1;
+        at = static_cast<const char*>(lastLineEnd) + 1;
     }
     return false;
 }
