@@ -178,9 +178,12 @@ void CTextFile::ReportEnd() {
 }
 
 void CTextFile::ThrowIfDamaged() {
-    if (!EndedAtNonTextLine()) {
-        return;
+    if (EndedAtNonTextLine()) {
+        ThrowDamaged();
     }
+}
+
+void CTextFile::ThrowDamaged() {
     const CFileException damaged(CFileException::genericException, -1, GetFilePath());
     ReportReadError(damaged, true);
     throw damaged;
@@ -228,9 +231,7 @@ bool CTextFile::ReadRest(std::string& bytes, std::size_t limit) {
         throw;
     }
     if (HoldsOverlongLine(std::string_view(bytes).substr(start))) {
-        const CFileException damaged(CFileException::genericException, -1, GetFilePath());
-        ReportReadError(damaged, true);
-        throw damaged;
+        ThrowDamaged();
     }
     return true;
 }

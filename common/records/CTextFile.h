@@ -85,6 +85,8 @@ private:
     // The end of the file where a line must follow: the read error after damage, else the
     // premature-end message.
     void ReportEnd();
+    // The read error of damage (a NUL, 64 KiB), shown and thrown.
+    [[noreturn]] void ThrowDamaged();
     void ReportReadError(const CFileException& error, bool quietAtEnd);
 
     int lineCount_ = 0;

@@ -17,18 +17,10 @@ void AddFileArgument(LaunchRequest& request, const CString& path, const FileExis
     request.arguments.push_back(path);
 }
 
-LaunchRequest Refused(unsigned programId, const char8_t* message) {
+LaunchRequest Refused(unsigned programId, const CString& message) {
     LaunchRequest request;
     request.programId = programId;
-    request.refusal = CString(message);
-    return request;
-}
-
-// A slot's file that is not there: the message names it, as every message about a file does.
-LaunchRequest RefusedMissing(unsigned programId, const char8_t* message, const CString& path) {
-    LaunchRequest request;
-    request.programId = programId;
-    request.refusal = NamedFileMessage(message, path);
+    request.refusal = message;
     return request;
 }
 
@@ -98,14 +90,14 @@ LaunchRequest SlipAnalysisRequest(const SlotTexts& slots, const FileExistsFuncti
         return Refused(kAnalysisProgram, u8"断面ﾌｧｲﾙ名が未定義です");
     }
     if (!exists(section)) {
-        return RefusedMissing(kAnalysisProgram, u8"断面ﾌｧｲﾙが見つかりません", section);
+        return Refused(kAnalysisProgram, NamedFileMessage(u8"断面ﾌｧｲﾙが見つかりません", section));
     }
     CString measurement;
     if (!GetEditPath(slots.measurement, ".dis", measurement)) {
         return Refused(kAnalysisProgram, u8"計測変位ﾌｧｲﾙ名が未定義です");
     }
     if (!exists(measurement)) {
-        return RefusedMissing(kAnalysisProgram, u8"計測変位ﾌｧｲﾙが見つかりません", measurement);
+        return Refused(kAnalysisProgram, NamedFileMessage(u8"計測変位ﾌｧｲﾙが見つかりません", measurement));
     }
     CString analysis;
     if (!GetEditPath(slots.analysis, ".slo", analysis)) {
