@@ -3,12 +3,13 @@
 #include "list_viewer/app/FontSampleBox.h"
 
 #include "common/ui/dialogs/DialogPlacement.h"
+#include "common/ui/dialogs/FontRowsByMode.h"
 #include "platform/ui/QtText.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QRadioButton>
-#include <vector>
+#include <utility>
 
 namespace wenux {
 
@@ -48,19 +49,8 @@ void CFontMyDialog::AddFrameRadios() {
 }
 
 void CFontMyDialog::HideControlsByMode() {
-    std::vector<int> hidden{kNumberCheck};
-    if (m_nMode >= 1) {
-        hidden.insert(hidden.end(), {kColorBox, kColorLabel});
-    }
-    if (m_nMode >= 2) {
-        hidden.insert(hidden.end(), {kSizeList, kSizeLabel});
-    }
-    if (m_nMode >= 3) {
-        hidden.insert(hidden.end(), {kStyleList, kStyleLabel});
-    }
-    for (int id : hidden) {
-        GetDlgItemWidget(id)->hide();
-    }
+    GetDlgItemWidget(kNumberCheck)->hide();
+    HideFontRowsByMode(*this, m_nMode);
 }
 
 BOOL CFontMyDialog::OnInitDialog() {

@@ -1,6 +1,7 @@
 #include "common/ui/dialogs/CFontMyDialog.h"
 
 #include "common/ui/dialogs/DialogPlacement.h"
+#include "common/ui/dialogs/FontRowsByMode.h"
 #include "platform/ui/QtText.h"
 
 #include <QBoxLayout>
@@ -8,8 +9,6 @@
 #include <QLabel>
 
 IMPLEMENT_DYNAMIC(CFontMyDialog, CFontDialog)
-
-namespace {} // namespace
 
 CFontMyDialog::CFontMyDialog(const LOGFONT* initial, DWORD flags, CDC* printerDC, CWnd* parent)
     : CFontDialog(initial, flags | CF_ENABLETEMPLATE, printerDC, parent, kTemplateId) {}
@@ -27,21 +26,11 @@ void CFontMyDialog::CreateControls() {
 }
 
 void CFontMyDialog::HidePartsByMode() {
-    std::vector<int> hidden{kCheck1};
+    GetDlgItemWidget(kCheck1)->hide();
     if (m_nMode >= 1) {
-        hidden.insert(hidden.end(), {kCheck2, kColorBox, kColorLabel});
+        GetDlgItemWidget(kCheck2)->hide();
     }
-    if (m_nMode >= 2) {
-        hidden.insert(hidden.end(), {kSizeList, kSizeLabel});
-    }
-    if (m_nMode >= 3) {
-        hidden.insert(hidden.end(), {kStyleList, kStyleLabel});
-    }
-    for (int id : hidden) {
-        if (QWidget* control = GetDlgItemWidget(id)) {
-            control->hide();
-        }
-    }
+    HideFontRowsByMode(*this, m_nMode);
 }
 
 BOOL CFontMyDialog::OnInitDialog() {
