@@ -13,7 +13,6 @@
 #include "common/records/TextHelpers.h"
 #include "platform/core/CException.h"
 #include "platform/core/MapEntries.h"
-#include "platform/core/PointerList.h"
 #include "platform/core/Unset.h"
 #include "platform/core/WordMap.h"
 
@@ -28,20 +27,6 @@ namespace {
 
 void SwapEntries(CMapWordToOb& a, CMapWordToOb& b) {
     std::swap(static_cast<platform::WordMap<CObject*>&>(a), static_cast<platform::WordMap<CObject*>&>(b));
-}
-
-template <class T> void MoveEntries(platform::PointerList<T>& from, platform::PointerList<T>& to) {
-    while (!from.IsEmpty()) {
-        to.AddTail(from.RemoveHead());
-    }
-}
-
-// In order, each list taking the other's elements.
-template <class T> void SwapEntries(platform::PointerList<T>& a, platform::PointerList<T>& b) {
-    platform::PointerList<T> held;
-    MoveEntries(a, held);
-    MoveEntries(b, a);
-    MoveEntries(held, b);
 }
 
 } // namespace
@@ -187,9 +172,9 @@ void CBlockDoc::SwapContents(CBlockDoc& other) {
     }
     for (CObList CBlockDoc::*list :
          {&CBlockDoc::m_listVectorPoints, &CBlockDoc::m_listBlocks, &CBlockDoc::m_listSlipLines}) {
-        SwapEntries(this->*list, other.*list);
+        (this->*list).Swap(other.*list);
     }
-    SwapEntries(m_listGroundOrder, other.m_listGroundOrder);
+    m_listGroundOrder.Swap(other.m_listGroundOrder);
     std::swap(m_listBlockLines, other.m_listBlockLines);
     std::swap(readingDates_, other.readingDates_);
     std::swap(m_extents, other.m_extents);

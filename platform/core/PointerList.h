@@ -11,6 +11,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <utility>
 
 namespace platform {
 
@@ -20,6 +21,14 @@ public:
     PointerList(const PointerList&) = delete;
     PointerList& operator=(const PointerList&) = delete;
     ~PointerList() { RemoveAll(); }
+
+    // Exchanges the elements of the two lists, in order, without touching them; POSITIONs
+    // go with their elements.
+    void Swap(PointerList& other) noexcept {
+        std::swap(head_, other.head_);
+        std::swap(tail_, other.tail_);
+        std::swap(count_, other.count_);
+    }
 
     int GetCount() const { return count_; }
     int GetSize() const { return count_; }
