@@ -4,7 +4,6 @@
 #include "platform/core/MessageSink.h"
 #include "platform/ui/QtText.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -36,10 +35,8 @@ BOOL CInputMethodDlg::OnInitDialog() {
 }
 
 void CInputMethodDlg::OnOK() {
-    QWidget* focus = QApplication::focusWidget();
-    if (GetKeyState(VK_RETURN) < 0 && focus && focus != GetDlgItemWidget(IDOK) && focus->nextInFocusChain()) {
-        focus->nextInFocusChain()->setFocus(Qt::TabFocusReason);
-        return;
+    if (EnterStepsToNextControl()) {
+        return; // Enter on a method steps on to OK
     }
     if (IsDlgButtonChecked(IDC_METHOD_2D)) {
         m_nDimension = 0;

@@ -3,6 +3,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/RadioGroupKeys.h"
 #include "platform/ui/WndWidget.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QVariant>
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -267,6 +269,9 @@ QWidget* CWnd::AddControl(int id, QWidget* widget) {
         // A title typed is taken as typed: completed from the list, the start of a registered
         // title would become the whole of it at Enter, and the next Enter only step on.
         combo->setCompleter(nullptr);
+    }
+    if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+        platform::RadioGroupKeys::Install(*radio);
     }
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         QPointer<QWidget> guard(widget_);

@@ -1,8 +1,10 @@
 #include "testsupport/ui/TestApplication.h"
 
 #include "testsupport/TempDir.h"
+#include "testsupport/ui/SpinUntil.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <cstdlib>
 
 namespace testsupport {
@@ -16,6 +18,12 @@ QApplication& TestApplication() {
     static char* argv[] = {name, nullptr};
     static auto* app = new QApplication(argc, argv);
     return *app;
+}
+
+bool MakeActiveWindow(QWidget& window) {
+    constexpr int kActivationTimeoutMs = 5000;
+    window.activateWindow();
+    return SpinUntil([&window] { return QApplication::activeWindow() == &window; }, kActivationTimeoutMs);
 }
 
 } // namespace testsupport

@@ -15,4 +15,9 @@ namespace testsupport {
 
 QApplication& TestApplication();
 
+// Makes window the active one, where keys typed go, and waits until it is. The offscreen
+// platform activates each window it shows, even one shown without activation (a view's
+// modeless tree beside it), and a dialog over a window reads as active while that window is.
+bool MakeActiveWindow(QWidget& window);
+
 } // namespace testsupport

@@ -19,9 +19,12 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/DialogScript.h"
 #include "testsupport/Fixtures.h"
+#include "testsupport/ui/TestApplication.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -69,6 +72,39 @@ TEST_F(AnalysisRunViewTest, EachPolygonMethodAddsASlipLineAndStoresTheChoice) {
         EXPECT_EQ(Model().Settings().m_nMethod, method);
         EXPECT_EQ(Model().Settings().m_nMethodOption, 1);
     }
+}
+
+// By keys alone: the dialog opens on the stored method, Up checks the one above it, and the
+// Enters that step on to OK run the method checked then.
+TEST_F(AnalysisRunViewTest, UpFromTheStoredMethodChecksTheOneAboveAndEnterRunsIt) {
+    std::string file = dir_.Read("sample.slo");
+    const std::string::size_type calc = file.find("CALCF    0");
+    ASSERT_NE(calc, std::string::npos);
+    file.replace(calc, 10, "CALCF    1");
+    dir_.Write("sample.slo", file);
+    ASSERT_TRUE(document_->OnOpenDocument(Path("sample.slo").c_str()));
+    ASSERT_EQ(Model().Settings().m_nMethod, 1);
+    const int before = static_cast<int>(Model().SlipLines().GetCount());
+    std::string opensOn;
+    int enters = 0;
+    platform::DialogScript::Queue([&](CDialog& dialog) {
+        QWidget* window = dialog.Dialog();
+        ASSERT_TRUE(testsupport::MakeActiveWindow(*window));
+        opensOn = window->focusWidget() ? window->focusWidget()->objectName().toStdString() : "";
+        QTest::keyClick(window->focusWidget(), Qt::Key_Up);
+        while (window->isVisible() && enters < 6) {
+            QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+            ++enters;
+        }
+    });
+    ASSERT_TRUE(view_->RouteCommand(ID_ANALYSIS_RUN));
+    EXPECT_EQ(opensOn, std::to_string(CAnalysisMethodDlg::kMethodFirst + 1));
+    EXPECT_EQ(enters, 3) << "the two-point option, then OK";
+    EXPECT_EQ(Model().Settings().m_nMethod, 0);
+    ASSERT_EQ(Model().SlipLines().GetCount(), before + 1);
+    EXPECT_EQ(static_cast<const CVerrant*>(Model().SlipLines().GetTail())->method, 0);
+    ASSERT_TRUE(document_->OnSaveDocument(Path("sample.slo").c_str()));
+    EXPECT_NE(dir_.Read("sample.slo").find("CALCF    0"), std::string::npos);
 }
 
 TEST_F(AnalysisRunViewTest, CancelChangesNothing) {

@@ -319,6 +319,28 @@ protected:
     quilmo::CQuilmoApp app_;
 };
 
+// The input method by keys alone: the dialog opens on the first method, none checked; Down
+// checks the second, and Enter steps on to OK, where the next Enter takes it.
+TEST(InputMethodDialogTest, DownChecksTheThreeDimensionalMethodAndEnterStepsToOk) {
+    testsupport::TestApplication();
+    quilmo::CInputMethodDlg dialog;
+    std::string opensOn, afterFirstEnter;
+    dialog.m_nDimension = -1;
+    platform::DialogScript::Queue([&](CDialog& open) {
+        QWidget* window = open.Dialog();
+        ASSERT_TRUE(testsupport::MakeActiveWindow(*window));
+        opensOn = window->focusWidget() ? window->focusWidget()->objectName().toStdString() : "";
+        QTest::keyClick(window->focusWidget(), Qt::Key_Down);
+        QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+        afterFirstEnter = window->isVisible() ? window->focusWidget()->objectName().toStdString() : "closed";
+        QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(opensOn, std::to_string(quilmo::IDC_METHOD_2D));
+    EXPECT_EQ(afterFirstEnter, std::to_string(IDOK));
+    EXPECT_EQ(dialog.m_nDimension, 1);
+}
+
 TEST_F(QuilmoRunTest, RefusedCommandLinesOpenNoWindow) {
     int opened = 0;
     for (int i = 0; i < 3; ++i) {
