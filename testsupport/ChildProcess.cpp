@@ -1,12 +1,22 @@
 #include "testsupport/ChildProcess.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <grp.h>
+#include <iterator>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace testsupport {
 
@@ -61,7 +71,53 @@ constexpr bool kAddressSanitizer = false;
 constexpr bool kAddressSanitizer = false;
 #endif
 
+#if defined(__x86_64__)
+constexpr std::uint32_t kNativeArchitecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr std::uint32_t kNativeArchitecture = AUDIT_ARCH_AARCH64;
+#else
+#error "the full disk's filter knows the system call numbers of x86-64 and AArch64 only"
+#endif
+
+sock_filter FilterStatement(unsigned code, std::uint32_t value) {
+    return {static_cast<std::uint16_t>(code), 0, 0, value};
+}
+
+sock_filter FilterJump(unsigned code, std::uint32_t value, std::uint8_t ifTrue, std::uint8_t ifFalse) {
+    return {static_cast<std::uint16_t>(code), ifTrue, ifFalse, value};
+}
+
+// A system call filter under which every write into a descriptor past the standard three
+// fails with ENOSPC; the standard ones stay, so that a sanitizer can still report.
+bool FailFileWritesAsOnAFullDisk() {
+    const std::uint32_t writes[] = {__NR_write, __NR_pwrite64, __NR_writev, __NR_pwritev, __NR_pwritev2};
+    std::vector<sock_filter> program = {
+        FilterStatement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        FilterJump(BPF_JMP | BPF_JEQ | BPF_K, kNativeArchitecture, 1, 0),
+        FilterStatement(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        FilterStatement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+    };
+    // A write jumps past the comparisons after its own and the allow to the descriptor's check.
+    for (std::size_t i = 0; i < std::size(writes); ++i) {
+        program.push_back(FilterJump(BPF_JMP | BPF_JEQ | BPF_K, writes[i],
+                                     static_cast<std::uint8_t>(std::size(writes) - i), 0));
+    }
+    program.push_back(FilterStatement(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    // The descriptor's low half (little-endian), which holds all of it.
+    program.push_back(FilterStatement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])));
+    program.push_back(FilterJump(BPF_JMP | BPF_JGT | BPF_K, STDERR_FILENO, 0, 1));
+    program.push_back(FilterStatement(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSPC));
+    program.push_back(FilterStatement(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
 } // namespace
+
+int RunInChildWithFullDisk(const std::function<int()>& body) {
+    return RunInChild(FailFileWritesAsOnAFullDisk, body);
+}
 
 int RunInChildWithMemoryLimit(std::size_t headroomBytes, const std::function<int()>& body) {
     return RunInChild(

@@ -12,6 +12,11 @@ namespace testsupport {
 // child's exit status, or -1 when it did not exit normally.
 int RunInChildWithFileSizeLimit(std::size_t maxFileBytes, const std::function<int()>& body);
 
+// The child's writes into files (any descriptor past the standard three) fail with ENOSPC,
+// as on a full disk, while it runs body and exits with its result; returns as above. A write
+// past a file-size limit is no full disk (EFBIG), and /dev/full is no regular file to open.
+int RunInChildWithFullDisk(const std::function<int()>& body);
+
 // The child runs body as a user without the superuser's rights (the user "nobody" when the
 // tests run as root, else the test's own user), so that permission bits hold as they do for
 // a user; body must not take more than a few seconds (a child that waits, at a FIFO say, is

@@ -132,12 +132,13 @@ TEST_F(ReferenceReloadTest, ARefusedReloadLeavesTheAnalysisAsItWas) {
 
     // Other files read whole: the result of emptying the analysis and reading them, down to what
     // a save does not write (the measurements' title, dates and column form, the largest
-    // boundary number, the number the next slip line takes).
+    // boundary and measurement point numbers, the number the next slip line takes).
     const std::string otherDis =
         Replaced(Replaced(Replaced(dis, "A-A' 2026", "B-B' 2027"), "ANGLE               \r\n", ""),
                  "2026,8,20,9,15", "2026,8,21,9,15");
     std::string otherSec = sec;
     otherSec.insert(otherSec.rfind("END"), "    3    2    80.000    60.000     B3\r\n");
+    otherSec.insert(otherSec.rfind("BOUND"), "   12    1    90.000    50.000     K12\r\n");
     testsupport::WriteBytes(dir_.File("other.dis"), otherDis);
     testsupport::WriteBytes(dir_.File("other.sec"), otherSec);
     testsupport::WriteBytes(dir_.File("sample.dis"), dis);
@@ -153,6 +154,7 @@ TEST_F(ReferenceReloadTest, ARefusedReloadLeavesTheAnalysisAsItWas) {
     ASSERT_NE(cleared.ReadingDates(), Model().ReadingDates());
     ASSERT_NE(cleared.HasFourColumns(), Model().HasFourColumns());
     ASSERT_NE(cleared.MaxBound(), Model().MaxBound());
+    ASSERT_NE(cleared.MaxSite(), Model().MaxSite());
     ASSERT_NE(cleared.SlipLineNo(), Model().SlipLineNo());
     UpdateFiles("", "other.dis", "other.sec");
     EXPECT_EQ(Model().SlipLines().GetCount(), 0);
@@ -169,6 +171,13 @@ TEST_F(ReferenceReloadTest, ARefusedReloadLeavesTheAnalysisAsItWas) {
     EXPECT_EQ(reread, dir_.Read("cleared.slo"));
     EXPECT_NE(reread.find("BOUND    3"), std::string::npos);
     EXPECT_NE(reread.find("EXCPT    8"), std::string::npos);
+    // A measurement point placed now is numbered as in the document that read the files.
+    int placed = -1;
+    int placedDirectly = -1;
+    Model().InsertSitePoint(70.0, 45.0, placed);
+    cleared.InsertSitePoint(70.0, 45.0, placedDirectly);
+    EXPECT_EQ(placed, placedDirectly) << "the new measurement point's key";
+    EXPECT_EQ(placed, 12) << "number 13, after the largest of other.sec";
 }
 
 } // namespace

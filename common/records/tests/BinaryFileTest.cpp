@@ -1,9 +1,15 @@
+#include "testsupport/ChildProcess.h"
 #include "testsupport/FileBytes.h"
 #include "testsupport/Fixtures.h"
 #include "testsupport/NamedMessage.h"
 
 #include "common/records/CBinaryFile.h"
+#include "platform/core/SafeFileWriter.h"
 #include "platform/core/Unset.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 class BinaryFileTest : public testsupport::TempDirTest {
 protected:
@@ -140,4 +146,35 @@ TEST_F(BinaryFileTest, CloseWithMessageReportsAFailingClose) {
     EXPECT_EQ(sink_.LastMessageUtf8(),
               testsupport::NamedMessage(u8"ﾌｧｲﾙを閉じる際にｴﾗｰが発生しました", Path("in.bin")));
     EXPECT_EQ(sink_.BeepCount(), 1);
+}
+
+// A write that meets a full disk, of an item or of a string, beeps and tells it with the
+// disk-full message naming the file a save replaces, not its temporary: the figure file's
+// writer, whose buffer fills, meets it in the item it is writing.
+TEST_F(BinaryFileTest, AWriteThatMeetsAFullDiskNamesTheFile) {
+    const std::string path = Path("figure.pfg");
+    const int result = testsupport::RunInChildWithFullDisk([&path] {
+        platform::RecordingSink sink;
+        platform::SafeFileWriter writer(path.c_str());
+        CBinaryFile out;
+        if (!out.Open(writer, CFile::modeCreate | CFile::modeWrite)) {
+            return 10;
+        }
+        const auto toldDiskFull = [](const std::function<void()>& write) {
+            try {
+                write();
+            } catch (const CFileException& error) {
+                return error.m_cause == CFileException::diskFull;
+            }
+            return false;
+        };
+        if (!toldDiskFull([&out] { out.WriteInt(1); }) || !toldDiskFull([&out] { out.WriteString("ab"); })) {
+            return 11;
+        }
+        const std::vector<std::string> expected = {
+            testsupport::NamedMessage(u8"ﾃﾞｨｽｸが一杯のため、ﾌｧｲﾙ書き込みできません", path),
+            testsupport::NamedMessage(u8"ﾃﾞｨｽｸが一杯のため、ﾌｧｲﾙ書き込みができません", path)};
+        return sink.MessagesUtf8() == expected && sink.BeepCount() == 2 ? 0 : 12;
+    });
+    EXPECT_EQ(result, 0);
 }

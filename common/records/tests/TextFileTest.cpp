@@ -80,6 +80,25 @@ TEST_F(TextFileTest, EndOfFileIsAMessageForReadLineAndQuietForReadLineStatus) {
                   u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません", Path("b.txt"))});
 }
 
+// A file named relative to the working directory, as a tool's command line names it, is named
+// in full: the message names the file wherever the user reads it.
+TEST_F(TextFileTest, AMessageNamesAFileGivenRelativeToTheWorkingDirectoryInFull) {
+    testsupport::WriteBytes(Path("b.txt"), "last line without end");
+    const fs::path started = fs::current_path();
+    fs::current_path(dir_.Path());
+    const std::string full = (fs::current_path() / "b.txt").string();
+    {
+        CTextFile in;
+        char buffer[82];
+        if (in.Open("b.txt", CFile::modeRead) == 1 && in.ReadLine(buffer, sizeof buffer) == 1) {
+            in.ReadLine(buffer, sizeof buffer);
+        }
+    }
+    fs::current_path(started);
+    EXPECT_EQ(sink_.MessagesUtf8(), std::vector<std::string>{testsupport::NamedMessage(
+                                        u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません", full)});
+}
+
 TEST_F(TextFileTest, AnOverlongLineIsCutAndNeverBecomesAnExtraRecord) {
     // 6 bytes + CR LF into a buffer of 6 (5 bytes): the rest of the line is skipped.
     testsupport::WriteBytes(Path("c.txt"),
@@ -125,6 +144,29 @@ TEST_F(TextFileTest, AFileStoppedByDamageIsAReadErrorNotAnEarlyEnd) {
                              CFileException);
             }
             EXPECT_EQ(sink_.MessagesUtf8(), std::vector<std::string>{readError});
+        }
+    }
+}
+
+// A whole-file read counts a last line without its line end as the line reading would: of
+// 64 KiB it is the read error naming the file, a byte shorter it is read as it stands.
+TEST_F(TextFileTest, AWholeFileReadRefusesALastLineOf64KiBWithoutItsEnd) {
+    for (const std::size_t length : {CStdioFile::kLongestLine - 1, CStdioFile::kLongestLine}) {
+        SCOPED_TRACE(length);
+        const std::string bytes = "first\r\n" + std::string(length, 'x');
+        testsupport::WriteBytes(Path("last.txt"), bytes);
+        sink_.Clear();
+        CTextFile in;
+        ASSERT_EQ(in.Open(Path("last.txt").c_str(), CFile::modeRead), 1);
+        std::string rest;
+        if (length < CStdioFile::kLongestLine) {
+            EXPECT_TRUE(in.ReadRest(rest));
+            EXPECT_EQ(rest, bytes);
+            EXPECT_EQ(sink_.MessageCount(), 0);
+        } else {
+            EXPECT_THROW(in.ReadRest(rest), CFileException);
+            EXPECT_EQ(sink_.MessagesUtf8(), std::vector<std::string>{testsupport::NamedMessage(
+                                                u8"ﾌｧｲﾙ読み込みｴﾗｰです", Path("last.txt"))});
         }
     }
 }

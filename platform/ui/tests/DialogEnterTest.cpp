@@ -1,6 +1,7 @@
 // Enter in a dialog as a keyboard user meets it: from a field it steps to the next field or OK,
 // past the buttons that act, and out of an editable combo box as out of an edit; a button
-// reached by Tab is pressed by it; the button that has the keyboard's focus shows it.
+// reached by Tab is pressed by it; the button that has the keyboard's focus shows it, one that
+// the mouse gave the focus does not.
 
 #include "testsupport/ui/TestApplication.h"
 
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -109,26 +111,51 @@ TEST(DialogEnterTest, ATitleTypedAsTheStartOfARegisteredOneIsKeptAsTyped) {
     EXPECT_EQ(reached, dialog.GetDlgItemWidget(kName));
 }
 
-// The desktop's style draws the focus on a button as it draws the default button: OK, the
-// default, looked the same whether the focus had reached it or not.
-TEST(DialogEnterTest, TheButtonThatHasTheKeyboardFocusShowsIt) {
+// OK's look in the open dialog with the focus on the name, then after giveOkFocus (a null
+// image when OK has no focus then).
+struct OkLooks {
+    QImage withoutFocus;
+    QImage withFocus;
+};
+OkLooks OkBeforeAndAfter(const std::function<void(CDialog& open, QWidget& ok)>& giveOkFocus) {
     testsupport::TestApplication();
     FileTitleDialog dialog;
-    QImage withoutFocus, withFocus;
+    OkLooks looks;
     DialogScript::Queue([&](CDialog& open) {
         QWidget* ok = open.GetDlgItemWidget(IDOK);
         open.Dialog()->activateWindow(); // a control has the focus only in the active window
         ASSERT_TRUE(QTest::qWaitForWindowActive(open.Dialog()));
         open.GetDlgItemWidget(kName)->setFocus();
-        withoutFocus = ok->grab().toImage();
-        QTest::keyClick(open.Dialog()->focusWidget(), Qt::Key_Tab);
-        QTest::keyClick(open.Dialog()->focusWidget(), Qt::Key_Tab);
-        withFocus = ok->hasFocus() ? ok->grab().toImage() : QImage();
+        looks.withoutFocus = ok->grab().toImage();
+        giveOkFocus(open, *ok);
+        looks.withFocus = ok->hasFocus() ? ok->grab().toImage() : QImage();
         open.OnCancel();
     });
     dialog.DoModal();
-    ASSERT_FALSE(withFocus.isNull());
-    EXPECT_NE(withFocus, withoutFocus);
+    return looks;
+}
+
+// The desktop's style draws the focus on a button as it draws the default button: OK, the
+// default, looked the same whether the focus had reached it or not.
+TEST(DialogEnterTest, TheButtonThatHasTheKeyboardFocusShowsIt) {
+    const OkLooks looks = OkBeforeAndAfter([](CDialog& open, QWidget&) {
+        QTest::keyClick(open.Dialog()->focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(open.Dialog()->focusWidget(), Qt::Key_Tab);
+    });
+    ASSERT_FALSE(looks.withFocus.isNull());
+    EXPECT_NE(looks.withFocus, looks.withoutFocus);
+}
+
+// The frame is for a keyboard user, who looks for where the next key goes: a button that the
+// mouse gave the focus, no key pressed in the dialog, looks as it did without it.
+TEST(DialogEnterTest, AButtonFocusedByTheMouseLooksAsItDidWithoutTheFocus) {
+    const OkLooks looks = OkBeforeAndAfter([](CDialog&, QWidget& ok) {
+        // Pressed and let go beside it: the press gave the focus, the button was not clicked.
+        QTest::mousePress(&ok, Qt::LeftButton);
+        QTest::mouseRelease(&ok, Qt::LeftButton, {}, QPoint(-10, -10));
+    });
+    ASSERT_FALSE(looks.withFocus.isNull());
+    EXPECT_EQ(looks.withFocus, looks.withoutFocus);
 }
 
 } // namespace
