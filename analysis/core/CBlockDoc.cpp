@@ -233,13 +233,13 @@ void CBlockDoc::GetModelExtent(double& width, double& height) {
     m_extents.m_dMaxY = box[3];
 }
 
-int CBlockDoc::CheckDataLimit(int count, int limit, int limitIndex) {
+int CBlockDoc::CheckDataLimit(int count, int limit, int limitIndex, const char* readFile) {
     if (count <= limit) {
         return 1;
     }
     CString message;
     message.Format(u8"%sﾃﾞｰﾀの個数が制限を越えています", CString(kLimitNames[limitIndex]).GetString());
-    AfxMessageBox(message);
+    ShowFileMessage(message, readFile);
     return 0;
 }
 

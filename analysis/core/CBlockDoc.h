@@ -198,8 +198,9 @@ public:
     void SetSlipLineNo(int number) { m_nSlipLineNo = number; }
 
     // --- limits and look-ups (CBlockDoc.cpp; the look-ups are ModelLookup's) ---
-    // 1 when count <= limit; otherwise "%sﾃﾞｰﾀの個数が制限を越えています" and 0.
-    int CheckDataLimit(int count, int limit, int limitIndex);
+    // 1 when count <= limit; otherwise "%sﾃﾞｰﾀの個数が制限を越えています" and 0. A limit that
+    // stops the reading of a file names that file (readFile) below the text.
+    int CheckDataLimit(int count, int limit, int limitIndex, const char* readFile = nullptr);
     // Squared distance of the nearest line (100000 when none qualifies); key when asked.
     double FindNearestLine(const CMapWordToOb& lines, double x, double y, int* key, bool endPoints) const;
     // Coordinates of a ground-surface point by key; a missing point gives

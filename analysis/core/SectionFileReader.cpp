@@ -23,7 +23,7 @@ namespace {
 // The section model as read, taken into the document only when the whole file was read.
 class SectionContent : public SectionModelHandler {
 public:
-    explicit SectionContent(CBlockDoc& doc) : doc_(doc) {}
+    SectionContent(CBlockDoc& doc, const char* path) : doc_(doc), path_(path) {}
     ~SectionContent() override {
         DeleteAllMapObjects(nodes);
         DeleteAllMapObjects(sites);
@@ -40,7 +40,7 @@ public:
         int limit = section == SectionKeyword::Node
                         ? CBlockDoc::kPointLimit
                         : (section == SectionKeyword::Site ? CBlockDoc::kSiteLimit : CBlockDoc::kBoundLimit);
-        if (!doc_.CheckDataLimit(map.GetCount() + 1, doc_.Limits().m_nLimit[limit], limit)) {
+        if (!doc_.CheckDataLimit(map.GetCount() + 1, doc_.Limits().m_nLimit[limit], limit, path_)) {
             return false;
         }
         auto point = std::make_unique<CNode>();
@@ -70,7 +70,7 @@ public:
         order.push_back(numbers.front() - 1);
         for (std::size_t i = 1; i < numbers.size(); ++i) {
             if (!doc_.CheckDataLimit(lineCount + 1, doc_.Limits().m_nLimit[CBlockDoc::kLineLimit],
-                                     CBlockDoc::kLineLimit)) {
+                                     CBlockDoc::kLineLimit, path_)) {
                 return false;
             }
             CLine* line = new CLine(numbers[i - 1] - 1, numbers[i] - 1);
@@ -91,12 +91,13 @@ public:
 
 private:
     CBlockDoc& doc_;
+    const char* path_;
 };
 
 } // namespace
 
 int SectionFileReader::Read(const char* path) {
-    SectionContent content(doc_);
+    SectionContent content(doc_, path);
     SectionReadResult result;
     try {
         result = ReadSectionModelFile(path, content);

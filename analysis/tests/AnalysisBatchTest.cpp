@@ -1,5 +1,6 @@
 // The test-support program analysis-batch, run as a separate process on the sample data.
 
+#include "platform/core/CodePage.h"
 #include "platform/core/RecordingSink.h"
 #include "testsupport/FileBytes.h"
 #include "testsupport/TempDir.h"
@@ -68,6 +69,18 @@ int SlipLineCount(const fs::path& file) {
     return at == std::string::npos ? -1 : std::stoi(text.substr(at + 5, 5));
 }
 
+// The solver's run log without its line naming the result file, whose path differs from run
+// to run; empty when the log has no such line (a run that made no result).
+std::string WithoutResultFileLine(const std::string& log) {
+    const std::string start = "\r\n " + platform::Utf8ToCp932(u8"***** 出力ﾌｧｲﾙ : ");
+    const std::size_t at = log.find(start);
+    if (at == std::string::npos) {
+        return std::string();
+    }
+    const std::size_t end = log.find("\r\n", at + start.size());
+    return log.substr(0, at) + (end == std::string::npos ? std::string() : log.substr(end));
+}
+
 } // namespace
 
 class AnalysisBatchTest : public ::testing::Test {
@@ -126,6 +139,19 @@ TEST_F(AnalysisBatchTest, EachMethodRunsAndItsResultRoundTrips) {
     Outcome again = RunBatch({In("poly.slo"), "--no-run", "--save", In("again.slo")});
     EXPECT_EQ(again.status, 0);
     EXPECT_EQ(testsupport::ReadBytes(dir_ / "again.slo"), testsupport::ReadBytes(dir_ / "poly.slo"));
+}
+
+// The bundled run log is the solver's own: the sample's polynomial run on the seven block lines
+// the parallel method draws (x = 42 to 114 m every 12 m, β 0.1) writes it byte for byte, its
+// line ends and code page too, apart from the line that names the result file.
+TEST_F(AnalysisBatchTest, TheBundledRunLogIsWhatThePolynomialRunOfTheSampleWrites) {
+    ASSERT_EQ(
+        RunBatch({In("sample.slo"), "--method", "0", "--option", "0", "--save", In("blocks.slo")}).status, 0);
+    ASSERT_EQ(RunBatch({In("blocks.slo"), "--method", "2", "--option", "0", "--save", In("poly.slo")}).status,
+              0);
+    const std::string bundled = WithoutResultFileLine(testsupport::ReadBytes(Sample("sample.log")));
+    ASSERT_FALSE(bundled.empty());
+    EXPECT_EQ(WithoutResultFileLine(testsupport::ReadBytes(dir_ / "blocks.log")), bundled);
 }
 
 // Reference names with a directory lie below the analysis file's directory, wherever the

@@ -417,7 +417,8 @@ TEST_F(AnalysisFileTest, LimitsAndTruncationInTheReferencedFilesFailTheOpen) {
     doc_.Limits().m_nLimit[torvan::CBlockDoc::kSiteLimit] = 7;
     EXPECT_EQ(Open("sample.slo"), 0);
     ASSERT_FALSE(sink_.MessagesUtf8().empty());
-    EXPECT_EQ(sink_.MessagesUtf8().front(), Utf8(u8"計測点ﾃﾞｰﾀの個数が制限を越えています"));
+    EXPECT_EQ(sink_.MessagesUtf8().front(),
+              testsupport::NamedMessage(u8"計測点ﾃﾞｰﾀの個数が制限を越えています", dir_ / "sample.sec"));
     doc_.Limits().m_nLimit[torvan::CBlockDoc::kSiteLimit] = 1000;
     std::string sec = testsupport::ReadBytes(dir_ / "sample.sec");
     testsupport::WriteBytes(dir_ / "sample.sec", sec.substr(0, sec.find("SITE")));

@@ -3,7 +3,7 @@
 #include "platform/core/DiskNames.h"
 #include "platform/core/MessageSink.h"
 
-CString NamedFileMessage(const char8_t* text, const char* path) {
+CString NamedFileMessage(const CString& text, const char* path) {
     CString message(text);
     if (path && *path) {
         message += "\n";
@@ -12,6 +12,6 @@ CString NamedFileMessage(const char8_t* text, const char* path) {
     return message;
 }
 
-void ShowFileMessage(const char8_t* text, const char* path) {
+void ShowFileMessage(const CString& text, const char* path) {
     AfxMessageBox(NamedFileMessage(text, path));
 }

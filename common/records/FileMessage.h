@@ -7,6 +7,6 @@
 #include "platform/core/CString.h"
 
 // The text, a line break and the file's full name; the text alone for a file without a name.
-CString NamedFileMessage(const char8_t* text, const char* path);
+CString NamedFileMessage(const CString& text, const char* path);
 // Shows NamedFileMessage(text, path) as a message box (no beep: callers beep where they do).
-void ShowFileMessage(const char8_t* text, const char* path);
+void ShowFileMessage(const CString& text, const char* path);

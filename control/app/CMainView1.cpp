@@ -235,16 +235,18 @@ void CMainView1::OnSetFileButton(int kind, int editId) {
             AfxMessageBox(u8"本ｼｽﾃﾑのﾌﾟﾛｸﾞﾗﾑが実行されているため、既存の解析ﾌｧｲﾙ名の指定はできません");
             return;
         }
-        ReplaceReferencedNames(name);
+        if (!ReplaceReferencedNames(name)) {
+            return;
+        }
     }
     SetSlotText(editId, name);
 }
 
-void CMainView1::ReplaceReferencedNames(const CString& analysisPath) {
+bool CMainView1::ReplaceReferencedNames(const CString& analysisPath) {
     CString section;
     CString measurement;
     if (!basnev::ReadSloReferences(analysisPath, section, measurement)) {
-        return;
+        return false;
     }
     // Names as the file system spells them: a difference in letter case is a different file.
     if (section != SlotText(kSectionEdit) || measurement != SlotText(kMeasurementEdit)) {
@@ -254,12 +256,13 @@ void CMainView1::ReplaceReferencedNames(const CString& analysisPath) {
                     u8" 基本ﾒﾆｭｰの参照ﾌｧｲﾙ名を置き換えますか？"),
             section.GetString(), measurement.GetString());
         if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) {
-            return;
+            return true;
         }
     }
     PutReferencedName(kSectionEdit, section, u8"ﾌｧｲﾙが見つからないため、置き換えできません\n\n  断面ﾌｧｲﾙ %s");
     PutReferencedName(kMeasurementEdit, measurement,
                       u8"ﾌｧｲﾙが見つからないため、置き換えできません\n\n  計測変位ﾌｧｲﾙ %s");
+    return true;
 }
 
 void CMainView1::PutReferencedName(int editId, const CString& name, const char8_t* notFoundMessage) {

@@ -55,7 +55,9 @@ protected:
 private:
     void ConnectCommands();
     void FitFrameToForm();
-    void ReplaceReferencedNames(const CString& analysisPath);
+    // Offers the input files the analysis file names for the other slots; false when the file
+    // does not read (its read error told), so that no slot takes a file refused just now.
+    bool ReplaceReferencedNames(const CString& analysisPath);
     void PutReferencedName(int editId, const CString& name, const char8_t* notFoundMessage);
     CString SlotText(int editId) const;
 

@@ -5,6 +5,7 @@
 
 #include "common/process/CNamedMutex.h"
 #include "platform/core/CodePage.h"
+#include "testsupport/NamedMessage.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -151,6 +152,26 @@ TEST_F(BaseMenuSetButtonTest, EqualInputFilesAskNothingButAreStillTestedForExist
         std::vector<std::string>{Utf8(u8"ﾌｧｲﾙが見つからないため、置き換えできません\n\n  計測変位ﾌｧｲﾙ ") +
                                  DataFile("gone.dis")});
     EXPECT_EQ(SlotUtf8(kAnalysisSlot), DataFile("a.slo"));
+}
+
+// An analysis file that does not read is refused with its read error: the analysis slot keeps
+// its old name, so the analysis program never opens the file, and no other slot takes a name
+// from it.
+TEST_F(BaseMenuSetButtonTest, AnAnalysisFileThatDoesNotReadLeavesEverySlotAsItWas) {
+    data_.Write("m.dis", "x");
+    data_.Write("a.slo", std::string("TITLE     slope\r\nSEFIL     samp\0le.sec\r\nDSFIL     ", 50) +
+                             DataFile("m.dis") + "\r\nNODES     0\r\n");
+    OpenWithChooser(DataFile("a.slo"));
+    SetSlotUtf8(kSectionSlot, DataFile("s1.sec"));
+    SetSlotUtf8(kMeasurementSlot, DataFile("m1.dis"));
+    SetSlotUtf8(kAnalysisSlot, DataFile("old.slo"));
+    Button(kAnalysisSetButton)->click();
+    ASSERT_EQ(calls_.size(), 1u);
+    EXPECT_EQ(sink_->MessagesUtf8(), std::vector<std::string>{testsupport::NamedMessage(
+                                         u8"ﾌｧｲﾙ読み込みｴﾗｰです", DataFile("a.slo"))});
+    EXPECT_EQ(SlotUtf8(kSectionSlot), DataFile("s1.sec"));
+    EXPECT_EQ(SlotUtf8(kMeasurementSlot), DataFile("m1.dis"));
+    EXPECT_EQ(SlotUtf8(kAnalysisSlot), DataFile("old.slo"));
 }
 
 // The bundled sample names its input files without a directory: they lie beside it, wherever

@@ -146,7 +146,8 @@ bool CLineIndex::BuildLineIndex() {
         // A file stopped before its first line shows nothing at all: the message that it
         // has no line, given by the caller, is the one to tell.
         if ((result == kBlockLimit || result == kPageLimit || result == kRowLimit) && lineCount_ > 0) {
-            AfxMessageBox(u8"行数又は頁数が大き過ぎるため、途中までしか表示できません");
+            ShowFileMessage(u8"行数又は頁数が大き過ぎるため、途中までしか表示できません",
+                            listFile_.GetFilePath());
         }
         return true;
     } catch (const CFileException&) {

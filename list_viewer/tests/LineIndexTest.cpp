@@ -27,8 +27,6 @@ namespace {
 using Pages = std::vector<std::pair<int, int>>;
 using platform::Utf8;
 
-const std::string kPartial = Utf8(u8"行数又は頁数が大き過ぎるため、途中までしか表示できません");
-
 // A row shows at most 139 bytes of a line; the index holds 500,000 lines.
 constexpr std::int64_t kRowBytes = CListLineReader::kRowBufferSize - 1;
 constexpr std::int64_t kRowsOfTheIndex = std::int64_t{CLineIndex::kMaxLineBlock} * CLineIndex::kLinesPerBlock;
@@ -72,6 +70,11 @@ protected:
     // The message of a list without a line, naming the list read last.
     std::vector<std::string> NoLines() const {
         return {testsupport::NamedMessage(u8"リスト･ファイル内にデータが１行もありません", listPath_.str())};
+    }
+    // The message of a list shown only in part, naming the list read last.
+    std::vector<std::string> Partial() const {
+        return {testsupport::NamedMessage(u8"行数又は頁数が大き過ぎるため、途中までしか表示できません",
+                                          listPath_.str())};
     }
 
     CLineIndex index_;
@@ -212,7 +215,7 @@ TEST_F(LineIndexTest, PageLimitKeepsTenThousandReadablePages) {
     }
     ASSERT_TRUE(Build(bytes, kResultList, "many.lst"));
     EXPECT_EQ(index_.PageCount(), CLineIndex::kMaxPage);
-    EXPECT_EQ(sink_.MessagesUtf8(), (std::vector<std::string>{kPartial}));
+    EXPECT_EQ(sink_.MessagesUtf8(), Partial());
     // Every line closes the page before it, so the first page is {1, 0}.
     EXPECT_EQ(PagesOf().front(), std::make_pair(1, 0));
     EXPECT_EQ(PagesOf().back(), std::make_pair(9999, 9999));
@@ -229,7 +232,7 @@ TEST_F(LineIndexTest, BlockLimitStopsAtHalfAMillionLines) {
         bytes += "x\r\n";
     }
     ASSERT_TRUE(Build(bytes, kCalculationLog));
-    EXPECT_EQ(sink_.MessagesUtf8(), (std::vector<std::string>{kPartial}));
+    EXPECT_EQ(sink_.MessagesUtf8(), Partial());
     EXPECT_EQ(index_.BlockCount(), CLineIndex::kMaxLineBlock);
     EXPECT_EQ(index_.LineCount(), 500000);
     EXPECT_EQ(Offset(500000), 499999 * 3);
@@ -270,7 +273,7 @@ TEST_F(LineIndexTest, ALineOutgrowingTheIndexRowsEndsItWithoutReadingOn) {
             EXPECT_EQ(sink_.MessagesUtf8(), NoLines());
             continue;
         }
-        EXPECT_EQ(sink_.MessagesUtf8(), (std::vector<std::string>{kPartial}));
+        EXPECT_EQ(sink_.MessagesUtf8(), Partial());
         EXPECT_EQ(PagesOf().back().second, lines);
         EXPECT_EQ(Rows(index_.PageCount() - 1).back(), "L001000");
     }
@@ -297,7 +300,7 @@ TEST_F(LineIndexTest, ALineOfAsManyRowsAsTheIndexHoldsIsKeptAndOneOfARowMoreIsNo
             EXPECT_EQ(Offset(3), start + length + 2) << "the line after the long one";
             continue;
         }
-        EXPECT_EQ(sink_.MessagesUtf8(), (std::vector<std::string>{kPartial}));
+        EXPECT_EQ(sink_.MessagesUtf8(), Partial());
         EXPECT_EQ(index_.LineCount(), 1);
         EXPECT_EQ(PagesOf(), (Pages{{1, 1}}));
     }

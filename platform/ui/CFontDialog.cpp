@@ -61,6 +61,8 @@ int CFontDialog::Dpi() const {
 }
 
 void CFontDialog::CreateControls() {
+    // The platform's caption, which a program's own template or title replaces.
+    GetWidget()->setWindowTitle(platform::ToQString(u8"フォント"));
     auto* layout = new QVBoxLayout(GetWidget());
     auto* grid = new QGridLayout;
     layout->addLayout(grid);

@@ -4,6 +4,7 @@
 
 #include "common/geometry/Geometry.h"
 #include "common/geometry/ModelExtent.h"
+#include "common/records/FileMessage.h"
 #include "platform/core/MessageSink.h"
 #include "platform/core/Unset.h"
 
@@ -59,13 +60,13 @@ void CBlockDoc::SetTolerances(double samePointDistance, double angleTolerance) {
     m_dAngleTol = angleTolerance;
 }
 
-BOOL CBlockDoc::CheckDataLimit(int count, int limit, int limitIndex) {
+BOOL CBlockDoc::CheckDataLimit(int count, int limit, int limitIndex, const char* readFile) {
     if (count <= limit) {
         return TRUE;
     }
     CString message;
     message.Format(u8"%sﾃﾞｰﾀの個数が制限を越えています", CString(kLimitNames[limitIndex]).GetString());
-    AfxMessageBox(message);
+    ShowFileMessage(message, readFile);
     return FALSE;
 }
 

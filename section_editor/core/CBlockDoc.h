@@ -46,8 +46,9 @@ public:
     // Takes the same-point distance (and its square) and the angle tolerance.
     void SetTolerances(double samePointDistance, double angleTolerance);
 
-    // TRUE when count <= limit; otherwise "%sﾃﾞｰﾀの個数が制限を越えています" and FALSE.
-    BOOL CheckDataLimit(int count, int limit, int limitIndex);
+    // TRUE when count <= limit; otherwise "%sﾃﾞｰﾀの個数が制限を越えています" and FALSE. A limit
+    // that stops the reading of a file names that file (readFile) below the text.
+    BOOL CheckDataLimit(int count, int limit, int limitIndex, const char* readFile = nullptr);
     // Key + 1 of a point of the kind within the same-point distance, else 0. Boundary kinds
     // search the boundary map (points not in state 0 or 1 only of the same kind).
     int FindNearbyPoint(double x, double y, section::PointKind kind) const;

@@ -68,7 +68,7 @@ bool EndsWithEndRecord(const char* path) {
 // The section model as read, taken into the document only when the whole file is good.
 class SectionContent : public SectionModelHandler {
 public:
-    explicit SectionContent(CBlockDoc& doc) : doc_(doc) {}
+    SectionContent(CBlockDoc& doc, const char* path) : doc_(doc), path_(path) {}
 
     void OnTitle(const CString& text) override { title = text; }
     void OnModelSize(const double values[4]) override { std::copy(values, values + 4, size); }
@@ -80,7 +80,7 @@ public:
         int limit = section == SectionKeyword::Node   ? CBlockDoc::kNodeLimit
                     : section == SectionKeyword::Site ? CBlockDoc::kSiteLimit
                                                       : CBlockDoc::kBoundLimit;
-        if (!doc_.CheckDataLimit(map.GetCount() + 1, doc_.m_nLimit[limit], limit)) {
+        if (!doc_.CheckDataLimit(map.GetCount() + 1, doc_.m_nLimit[limit], limit, path_)) {
             limitReached = true;
             return false;
         }
@@ -100,7 +100,7 @@ public:
     bool OnLineRun(const std::vector<int>& numbers) override {
         for (std::size_t i = 1; i < numbers.size(); ++i) {
             if (!doc_.CheckDataLimit(static_cast<int>(lines.size()) + 1, doc_.m_nLimit[CBlockDoc::kLineLimit],
-                                     CBlockDoc::kLineLimit)) {
+                                     CBlockDoc::kLineLimit, path_)) {
                 limitReached = true;
                 return false;
             }
@@ -137,6 +137,7 @@ public:
 
 private:
     CBlockDoc& doc_;
+    const char* path_;
 };
 
 // Walks from the start along the unused line at each point into order; false when the
@@ -337,7 +338,7 @@ BOOL CBlockDoc::WriteSecFile(const char* path, const std::vector<const CNode*>& 
 }
 
 BOOL CBlockDoc::ReadSecFile(const char* path) {
-    SectionContent content(*this);
+    SectionContent content(*this, path);
     SectionReadResult result;
     RecordMap<CLine> lines;
     try {

@@ -422,7 +422,7 @@ TEST_F(SectionFileTest, TenThousandPointsWithinTheLargestLimitsAndOneMoreRefused
     EXPECT_FALSE(doc_.OnOpenDocument(Path("over.sec").c_str()));
     EXPECT_EQ(sink_.MessagesUtf8(),
               (std::vector<std::string>{
-                  Utf8(u8"節点ﾃﾞｰﾀの個数が制限を越えています"),
+                  testsupport::NamedMessage(u8"節点ﾃﾞｰﾀの個数が制限を越えています", Path("over.sec")),
                   testsupport::NamedMessage(u8"ファイル読み込みエラーです。", Path("over.sec"))}));
     EXPECT_EQ(doc_.m_mapNode.GetCount(), 0);
 }
@@ -438,7 +438,7 @@ TEST_F(SectionFileTest, LinesUpToTheLineLimitAreReadAndOneMoreRefused) {
     EXPECT_FALSE(other.OnOpenDocument(Path("six.sec").c_str()));
     EXPECT_EQ(sink_.MessagesUtf8(),
               (std::vector<std::string>{
-                  Utf8(u8"地表線ﾃﾞｰﾀの個数が制限を越えています"),
+                  testsupport::NamedMessage(u8"地表線ﾃﾞｰﾀの個数が制限を越えています", Path("six.sec")),
                   testsupport::NamedMessage(u8"ファイル読み込みエラーです。", Path("six.sec"))}));
     EXPECT_EQ(other.m_mapNode.GetCount(), 0);
 }

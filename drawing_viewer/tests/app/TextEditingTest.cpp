@@ -254,7 +254,9 @@ TEST_F(TextEditingTest, TheFontFaceChangesEveryFontOfTheDrawingAndMarksItModifie
     AddString(500, 1500, u8"AAAA", 50);
     AddString(500, 1200, u8"BB", 30);
     QString chosen;
+    QString caption;
     AnswerWithOk([&](CDialog& dialog) {
+        caption = dialog.GetWidget()->windowTitle();
         auto* faces = qobject_cast<QListWidget*>(dialog.GetDlgItemWidget(CFontDialog::kFaceList));
         ASSERT_NE(faces, nullptr);
         ASSERT_GT(faces->count(), 0) << "the system's scalable faces";
@@ -262,6 +264,7 @@ TEST_F(TextEditingTest, TheFontFaceChangesEveryFontOfTheDrawingAndMarksItModifie
         chosen = faces->currentItem()->text();
     });
     view_->RouteCommand(ID_STRING_FONT);
+    EXPECT_EQ(caption, QString::fromUtf8(reinterpret_cast<const char*>(u8"作図フォント"))); // its own
     EXPECT_TRUE(Modified());
     for (const auto& font : view_->Data().m_drawing.m_fonts) {
         EXPECT_EQ(platform::ToQString(font->m_faceName), chosen);

@@ -26,8 +26,10 @@ namespace merdok {
 namespace {
 
 // Rows of the dialog, in the order the view lists them.
+constexpr int kGroundNumberRow = 0;
 constexpr int kGroundLineRow = 4;
 constexpr int kWidthCombo = 136;
+constexpr int kFontButton = 149;
 constexpr int kDefaultButton = 150;
 
 class DisplayPropertiesTest : public MerdokWindowTest<testsupport::TempDirTest> {
@@ -143,6 +145,22 @@ TEST_F(DisplayPropertiesTest, AWidthOfThreeDrawsTheGroundLineThreePixelsThick) {
     const int run = VerticalRun(middle, RGB(0, 0, 0));
     EXPECT_GE(run, 3);
     EXPECT_LE(run, 4);
+}
+
+// The font of a number row is chosen in the common font dialog, under the platform's caption
+// and not the program's name.
+TEST_F(DisplayPropertiesTest, TheFontDialogOfANumberRowHasTheCommonCaption) {
+    QString caption;
+    RunDialog([&caption](CDialog& dialog) {
+        SelectRow(dialog, kGroundNumberRow);
+        platform::DialogScript::Queue([&caption](CDialog& font) {
+            caption = font.GetWidget()->windowTitle();
+            font.OnCancel();
+        });
+        dialog.OnCmdMsg(kFontButton, CN_COMMAND, nullptr);
+        dialog.OnCancel();
+    });
+    EXPECT_EQ(caption, QString::fromUtf8(reinterpret_cast<const char*>(u8"フォント")));
 }
 
 // Two windows open: closing the one whose display was not changed keeps the choice made in
