@@ -2,6 +2,7 @@
 
 #include "analysis/app/TorvanIds.h"
 
+#include "common/ui/dialogs/DialogPlacement.h"
 #include "platform/ui/QtText.h"
 
 #include <QDialog>
@@ -53,10 +54,14 @@ BOOL CRefFileSelectDlg::OnInitDialog() {
     SetDlgItemText(IDC_REF_FIRST_NAME, m_strFirstName);
     SetDlgItemText(IDC_REF_SECOND_NAME, m_strSecondName);
     CheckDlgButton(m_nChoice == 1 ? IDC_REF_SECOND_CHOICE : IDC_REF_FIRST_CHOICE, 1);
+    CenterDialog(*this);
     return TRUE;
 }
 
 void CRefFileSelectDlg::OnOK() {
+    if (EnterStepsToNextControl()) {
+        return; // Enter on a choice or a name steps on to 閉じる
+    }
     m_nChoice = IsDlgButtonChecked(IDC_REF_SECOND_CHOICE) ? 1 : 0;
     CDialog::OnOK();
 }

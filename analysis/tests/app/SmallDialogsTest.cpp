@@ -3,7 +3,9 @@
 
 #include "analysis/app/CAnalysisMethodDlg.h"
 #include "analysis/app/CDrawingRunDlg.h"
+#include "analysis/app/CRefFileSelectDlg.h"
 #include "analysis/app/CSystemSettingDlg.h"
+#include "analysis/app/TorvanIds.h"
 
 #include "platform/core/CodePage.h"
 #include "platform/ui/DialogScript.h"
@@ -123,6 +125,29 @@ TEST_F(SmallDialogsTest, EnterInTheMethodDialogStepsOnVisiblyToOkAndPressesIt) {
     ASSERT_GE(steps.size(), 3U);
     EXPECT_EQ(steps[steps.size() - 2], steps.back()) << "the last Enter was pressed on OK";
     EXPECT_EQ(dialog.m_nMethod, 0);
+}
+
+// The reference file is chosen by keys: the dialog opens on the choice given, Down takes the
+// other, and Enter steps over its name to 閉じる, where it closes with that choice.
+TEST_F(SmallDialogsTest, DownChoosesTheOtherReferenceFileAndEnterStepsOnToClose) {
+    CRefFileSelectDlg dialog;
+    dialog.m_strFirstName = CString("a.sec");
+    dialog.m_strSecondName = CString("b.sec");
+    dialog.m_nChoice = 0;
+    std::vector<std::string> reached;
+    DialogScript::Queue([&](CDialog& open) {
+        QWidget* window = open.Dialog();
+        ASSERT_TRUE(testsupport::MakeActiveWindow(*window));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Down);
+        for (int press = 0; press < 5 && window->isVisible(); ++press) {
+            reached.push_back(window->focusWidget()->objectName().toStdString());
+            QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+        }
+    });
+    dialog.DoModal();
+    EXPECT_EQ(dialog.m_nChoice, 1);
+    EXPECT_EQ(reached, (std::vector<std::string>{std::to_string(IDC_REF_SECOND_CHOICE),
+                                                 std::to_string(IDC_REF_SECOND_NAME), std::to_string(IDOK)}));
 }
 
 } // namespace
