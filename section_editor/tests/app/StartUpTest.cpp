@@ -1,9 +1,10 @@
 // The section editor's start and end beside a stand-in base menu: the command line's new file
 // drawn with the mouse, saved under its name and handed back to the section model slot; a
-// second start bringing the running copy forward; the settings file written at exit; files
-// opened through the open dialog (starting where the user last worked) and by dropping, at the
-// settings' limits, and a new document's name in the closing question and the save dialog; the
-// boundary buttons' colours and the focus a DXF import gives back.
+// second start bringing the running copy forward; the settings file written at exit; a saved
+// file first in the recent files; files opened through the open dialog (starting where the user
+// last worked) and by dropping, at the settings' limits, and a new document's name in the
+// closing question and the save dialog; the boundary buttons' colours and the focus a DXF
+// import gives back.
 
 #include "FakeBaseMenu.h"
 #include "RunningCopy.h"
@@ -20,6 +21,7 @@
 #include "common/ui/dialogs/CFileMyDialog.h"
 #include "common/ui/section/CNumberPropDlg.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/ProfileFile.h"
 #include "platform/core/RecordingSink.h"
 #include "platform/ui/CClientDC.h"
 #include "platform/ui/CDocTemplate.h"
@@ -331,6 +333,32 @@ TEST_F(MerdokAppTest, TheOpenDialogStartsWhereTheUserLastWorkedElseAtTheDocument
     ASSERT_TRUE(Start({}));
     EXPECT_EQ(startFolderOfOpen(""), other) << "kept for the next run";
     EXPECT_EQ(Close(), 0);
+}
+
+// As the framework's save: the new model the base menu named comes first in the recent files
+// and in the settings file once Ctrl+S wrote it; a save refused adds nothing.
+TEST_F(MerdokAppTest, ASavedNewModelComesFirstInTheRecentFilesAndARefusedSaveAddsNothing) {
+    ASSERT_TRUE(Start({"@", data_.File("refused.sec")}));
+    QApplication::processEvents();
+    DrawRun(View(), {{10.0, 80.0}, {90.0, 60.0}, {180.0, 30.0}});
+    DrawRun(View(), {{40.0, 40.0}, {80.0, 35.0}});
+    ASSERT_TRUE(testsupport::ChooseMenu(Frame(), {u8"ﾌｧｲﾙ", u8"上書き保存"}));
+    EXPECT_EQ(sink_->LastMessageUtf8(), Utf8(u8"地表線が不連続のため、保存できません"));
+    EXPECT_EQ(TheApp().RecentFiles().GetSize(), 0);
+    sink_->QueueAnswer(IDNO); // the closing question
+    EXPECT_EQ(Close(), 0);
+
+    const std::string created = data_.File(Utf8(u8"新しい 断面.sec"));
+    ASSERT_TRUE(Start({"@", created}));
+    QApplication::processEvents();
+    DrawRun(View(), {{10.0, 80.0}, {90.0, 60.0}, {180.0, 30.0}});
+    ASSERT_TRUE(testsupport::ChooseMenu(Frame(), {u8"ﾌｧｲﾙ", u8"上書き保存"}));
+    ASSERT_TRUE(std::filesystem::exists(std::filesystem::u8path(created))) << sink_->LastMessageUtf8();
+    ASSERT_EQ(TheApp().RecentFiles().GetSize(), 1);
+    EXPECT_EQ(platform::Cp932ToUtf8(TheApp().RecentFiles()[0].str()), created);
+    EXPECT_EQ(Close(), 0);
+    const platform::ProfileFile settings(CString(program_.File("verrant/MERDOK.INI")));
+    EXPECT_EQ(platform::Cp932ToUtf8(settings.GetString("Recent File List", "File1").str()), created);
 }
 
 // File > Open takes section models and refuses files of the other programs; a file dropped on
