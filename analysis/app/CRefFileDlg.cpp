@@ -17,14 +17,10 @@ namespace {
 constexpr int kNameBoxWidth = 360;
 
 // Without the existing-file flag: the open dialog would check the files for the analysis
-// file's format tag.
+// file's format tag. It starts where the user works in the program.
 void BrowseInto(CDialog& dialog, UINT edit, const char8_t* filter) {
     const CString filterText(filter);
     CFileMyDialog browse(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, filterText.GetString(), &dialog);
-    const CString directory = CFileMyDialog::GetLastDirectory();
-    if (!directory.IsEmpty()) {
-        browse.m_ofn.lpstrInitialDir = directory.GetString();
-    }
     if (browse.DoModal() == IDOK) {
         dialog.SetDlgItemText(edit, browse.GetPathName());
     }

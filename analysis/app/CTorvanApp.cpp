@@ -109,6 +109,7 @@ void CTorvanApp::RunCommandLine() {
         return;
     }
     commandLine_ = ParseCommandLine(m_args);
+    SetStartFile(commandLine_.first);
     if (commandLine_.create) {
         if (commandLine_.analysis.IsEmpty()) {
             return;

@@ -215,6 +215,14 @@ void CTorvanDoc::ReportSavedFile(const CString& path) {
     }
 }
 
+// As the framework's save: the saved file comes first in the recent files, also when it kept
+// its name (a file named on the command line to be made, or saved over).
+void CTorvanDoc::FileSaved(const CString& path) {
+    if (CWinApp* app = AfxGetApp()) {
+        app->AddToRecentFileList(path);
+    }
+}
+
 int CTorvanDoc::ChooseReferenceFile(const CString& caption, const CString& commandLineName,
                                     const CString& fileName) {
     CRefFileSelectDlg dialog(AfxGetMainWnd());

@@ -38,6 +38,7 @@ public:
     void SetFrameCaptions(const CString& path) override;
     bool PromptSavePath(CString& path) override;
     void ReportSavedFile(const CString& path) override;
+    void FileSaved(const CString& path) override;
     int ChooseReferenceFile(const CString& caption, const CString& commandLineName,
                             const CString& fileName) override;
 

@@ -32,6 +32,8 @@ public:
     // A save or save-as command saved the document under path: from now on the name the
     // program reports to the control program.
     virtual void ReportSavedFile(const CString& path) = 0;
+    // Any save wrote the document to path: the commands' and the closing question's.
+    virtual void FileSaved(const CString& path) = 0;
     // The reference file choice when the command line names another file than the
     // analysis file: 0 takes the command line's name ("基本ﾒﾆｭｰの参照ﾌｧｲﾙ", preselected),
     // 1 the analysis file's ("解析ﾌｧｲﾙの定義ﾌｧｲﾙ").

@@ -158,7 +158,13 @@ int CBlockDoc::DoSave(const char* path, CString& savedPath) {
     if (savedPath.IsEmpty() && !(windowSide_ && windowSide_->PromptSavePath(savedPath))) {
         return 0;
     }
-    return SaveWithBackup(savedPath);
+    if (!SaveWithBackup(savedPath)) {
+        return 0;
+    }
+    if (windowSide_) {
+        windowSide_->FileSaved(savedPath);
+    }
+    return 1;
 }
 
 int CBlockDoc::OnFileSave() {

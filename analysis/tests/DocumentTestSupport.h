@@ -32,6 +32,7 @@ public:
         return !promptAnswer.empty();
     }
     void ReportSavedFile(const CString& path) override { reported = path.GetString(); }
+    void FileSaved(const CString&) override {}
     void UpdateSlipLineItem(int key, torvan::CVerrant*) override {
         treeCalls.push_back("slip " + std::to_string(key));
     }

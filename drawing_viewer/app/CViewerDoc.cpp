@@ -137,7 +137,18 @@ void CViewerDoc::OnFileSave() {
         DoSave(true);
         return;
     }
-    OnSaveDocument(m_strPathName);
+    SaveOverOwnFile();
+}
+
+// As the framework's save over the document's own file: once written, the file comes first in
+// the recent files.
+bool CViewerDoc::SaveOverOwnFile() {
+    const CString path = m_strPathName;
+    if (!OnSaveDocument(path)) {
+        return false;
+    }
+    SetPathName(path);
+    return true;
 }
 
 void CViewerDoc::OnFileSaveAs() {
@@ -155,7 +166,7 @@ BOOL CViewerDoc::SaveModified() {
     case IDCANCEL:
         return FALSE;
     case IDYES:
-        return IsPlotOutput() ? DoSave(false) : OnSaveDocument(m_strPathName);
+        return IsPlotOutput() ? DoSave(false) : SaveOverOwnFile();
     default:
         return TRUE;
     }

@@ -35,6 +35,7 @@ public:
 private:
     const char* TemplateExtension() const;
     void OnFileSave();
+    bool SaveOverOwnFile();
     void OnFileSaveAs();
     void OnFileClose();
 

@@ -46,11 +46,6 @@ private:
     CWinApp& app_;
 };
 
-CString DirectoryOf(const CString& path) {
-    const int slash = path.ReverseFind('/');
-    return slash >= 0 ? path.Left(slash + 1) : CString();
-}
-
 } // namespace
 
 CWenuxApp::CWenuxApp() : CWinApp("wenux") {
@@ -84,15 +79,11 @@ BOOL CWenuxApp::InitInstance() {
     state_.typeText = CString(u8"ﾌｧｲﾙを開いて下さい");
     state_.pageText.Empty();
     state_.messageText.Empty();
-    state_.initialDirectory.Empty();
     state_.searchString.Empty();
     state_.commandLineType = 0;
     state_.startedWithFile = false;
 
     LoadListSettings();
-    if (RecentFiles().GetSize() > 0) {
-        state_.initialDirectory = DirectoryOf(RecentFiles()[0]);
-    }
     OpenFromCommandLine();
     return TRUE;
 }
@@ -113,6 +104,7 @@ void CWenuxApp::OpenFromCommandLine() {
     }
     state_.startedWithFile = true;
     state_.commandLineType = info.type;
+    SetStartFile(StripQuotes(info.path));
     OpenDocumentFile(info.path);
 }
 

@@ -45,29 +45,13 @@ CString OpenDialogFilter() {
     return filter + "|";
 }
 
-CString StartDirectory(const CString& initialDirectory) {
-    CString directory = initialDirectory;
-    if (directory.GetLength() > 1 && directory.Right(1) == "/") {
-        directory = directory.Left(directory.GetLength() - 1);
-    }
-    return directory;
-}
-
-bool PromptOpenFileName(CWnd* owner, ProgramState& state, CString& path) {
+bool PromptOpenFileName(CWnd* owner, const ProgramState& state, CString& path) {
     const CString filter = OpenDialogFilter();
     CListOpenDialog dialog(filter.GetString(), owner);
     const CString title(u8"開く");
-    const CString start = StartDirectory(state.initialDirectory);
     dialog.m_ofn.lpstrTitle = title.GetString();
-    if (!start.IsEmpty()) {
-        dialog.m_ofn.lpstrInitialDir = start.GetString();
-    }
     dialog.m_ofn.nFilterIndex = static_cast<DWORD>(state.commandLineType > 1 ? state.commandLineType : 1);
-    const int result = dialog.DoModal();
-    if (!dialog.GetCurrentDirectoryText().IsEmpty()) {
-        state.initialDirectory = dialog.GetCurrentDirectoryText();
-    }
-    if (result != IDOK) {
+    if (dialog.DoModal() != IDOK) {
         return false;
     }
     path = dialog.GetPathName();

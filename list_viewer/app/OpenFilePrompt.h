@@ -1,6 +1,6 @@
 #pragma once
-// The list viewer's Open dialog: one filter per document type, starting in the directory
-// the program remembers, which becomes the directory the dialog last showed.
+// The list viewer's Open dialog: one filter per document type, starting where the user works
+// in the program (CWinApp::FileDialogFolder), which the dialog's closing moves.
 
 #include "list_viewer/app/ProgramState.h"
 
@@ -9,11 +9,9 @@ class CWnd;
 namespace wenux {
 
 // True with the chosen path.
-bool PromptOpenFileName(CWnd* owner, ProgramState& state, CString& path);
+bool PromptOpenFileName(CWnd* owner, const ProgramState& state, CString& path);
 
 // The filter string of the four document types, in template order.
 CString OpenDialogFilter();
-// The directory the dialog starts in: a trailing '/' removed unless it is the root.
-CString StartDirectory(const CString& initialDirectory);
 
 } // namespace wenux

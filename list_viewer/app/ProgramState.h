@@ -1,6 +1,6 @@
 #pragma once
 // What the list viewer keeps for the whole program: the texts its bars show, the Open
-// dialog's memory, the search string and item list, and the display and print fonts.
+// dialog's first filter, the search string and item list, and the display and print fonts.
 
 #include "list_viewer/core/FontSettings.h"
 
@@ -12,7 +12,6 @@ namespace wenux {
 
 struct ProgramState {
     CString programDirectory; // with its trailing '/'
-    CString initialDirectory; // where the Open dialog starts
     int commandLineType = 0;  // initial filter of the Open dialog
     bool startedWithFile = false;
 

@@ -1,7 +1,9 @@
 #include "platform/ui/CFileDialog.h"
 
 #include "platform/core/MessageSink.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogScript.h"
+#include "platform/ui/FileDialogFolder.h"
 #include "platform/ui/QtText.h"
 
 #include <QDir>
@@ -162,7 +164,9 @@ QString CFileDialog::InitialDirectory() const {
     if (!initialFileName_.IsEmpty() && name.fileName() != name.filePath()) {
         return name.absolutePath();
     }
-    return QDir::currentPath();
+    // No folder of its own: where the user works in this program.
+    const CString working = AfxGetApp() ? AfxGetApp()->FileDialogFolder() : CString();
+    return working.IsEmpty() ? QDir::currentPath() : platform::ToQString(working);
 }
 
 void CFileDialog::SetUpBrowser() {
@@ -253,6 +257,9 @@ void CFileDialog::OnOK() {
         return;
     }
     folder_ = QFileInfo(path).absolutePath();
+    if (CWinApp* app = AfxGetApp()) {
+        app->KeepFileDialogFolder(platform::FileDialogFolder::FolderOf(pathName_));
+    }
     EndDialog(IDOK);
 }
 
@@ -268,4 +275,8 @@ void CFileDialog::OnFolderChange() {}
 
 CString CFileDialog::GetFolderPath() const {
     return ToCString(folder_);
+}
+
+bool CFileDialog::GetHoldableFolderPath(CString& folder) const {
+    return !folder_.isEmpty() && platform::FromQString(folder_, folder);
 }

@@ -2,7 +2,9 @@
 // The common open/save file dialog. The Qt file browser (never the desktop's native one, so
 // that it behaves alike everywhere and under tests) sits inside the dialog widget; its OK and
 // Cancel reach OnOK and OnCancel, which check the chosen name (OnFileNameOK) before the
-// dialog ends. Paths are CP932 like every other text of the programs.
+// dialog ends. Paths are CP932 like every other text of the programs. A dialog given no
+// folder (no initial folder, no name with one) starts where the user works in the program
+// (CWinApp::FileDialogFolder), and the folder of a file chosen with OK becomes that place.
 //
 // Filters are given as the programs write them: "label|pattern;pattern|label|pattern||".
 
@@ -51,6 +53,8 @@ public:
     CString GetPathName() const { return pathName_; }
     // The directory the dialog shows now (while it is open) or showed last.
     CString GetFolderPath() const;
+    // The same, false when the suite's texts cannot hold its name (nothing may keep it then).
+    bool GetHoldableFolderPath(CString& folder) const;
     // Puts a name into the file-name box, as typing it would (a relative name is taken
     // in the directory shown).
     void SetFileNameText(const CString& name);

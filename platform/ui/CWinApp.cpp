@@ -179,6 +179,7 @@ void CWinApp::LoadStdProfileSettings(UINT maxMru) {
         m_pszProfileName = platform::SettingsFile(m_strAppName + ".INI", platform::ModuleDirectory());
     }
     recentFiles_->ReadList(Profile());
+    fileDialogFolder_.Read(Profile(), recentFiles_->GetSize() > 0 ? (*recentFiles_)[0] : CString());
 }
 
 void CWinApp::SaveStdProfileSettings() {
@@ -188,8 +189,24 @@ void CWinApp::SaveStdProfileSettings() {
 }
 
 void CWinApp::AddToRecentFileList(LPCTSTR path) {
+    if (!path || !*path) {
+        return;
+    }
     recentFiles_->Add(path);
     SaveStdProfileSettings();
+    KeepFileDialogFolder(platform::FileDialogFolder::FolderOf(CString(platform::FullPathName(path))));
+}
+
+CString CWinApp::FileDialogFolder() const {
+    const auto* frame = dynamic_cast<const CFrameWnd*>(m_pMainWnd);
+    const CDocument* active = frame ? frame->GetActiveDocument() : nullptr;
+    return fileDialogFolder_.StartFolder(active ? active->GetPathName() : CString());
+}
+
+void CWinApp::KeepFileDialogFolder(const CString& folder) {
+    if (fileDialogFolder_.IsOn()) {
+        fileDialogFolder_.Keep(folder, Profile());
+    }
 }
 
 void CWinApp::OnAppExit() {

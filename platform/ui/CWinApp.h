@@ -6,6 +6,7 @@
 #include "platform/core/CString.h"
 #include "platform/ui/CCmdTarget.h"
 #include "platform/ui/CRecentFileList.h"
+#include "platform/ui/FileDialogFolder.h"
 
 #include <memory>
 #include <vector>
@@ -52,11 +53,21 @@ public:
     BOOL WriteProfileString(const CString& section, const CString& entry, const CString& value);
     BOOL WriteProfileInt(const CString& section, const CString& entry, int value);
 
-    // Reads the recent-file list (maxMru entries) from the settings file.
+    // Reads the recent-file list (maxMru entries) and the file dialogs' folder from the
+    // settings file.
     void LoadStdProfileSettings(UINT maxMru = 4);
     void SaveStdProfileSettings();
+    // The file comes first in the recent files, and its folder is where the user works.
     virtual void AddToRecentFileList(LPCTSTR path);
     const CRecentFileList& RecentFiles() const { return *recentFiles_; }
+
+    // Where a file dialog without a folder of its own starts (platform/ui/FileDialogFolder.h);
+    // empty: the working directory.
+    CString FileDialogFolder() const;
+    // The user opened, saved or chose a file in folder, or left a file dialog there.
+    void KeepFileDialogFolder(const CString& folder);
+    // The file the command line names, to open or to be made.
+    void SetStartFile(const CString& path) { fileDialogFolder_.SetStartFile(path); }
 
     // The program's name as its main window and its message boxes show it: the application
     // name in capitals (the name itself, lower case for some, also names the settings file).
@@ -81,6 +92,7 @@ private:
 
     std::vector<std::unique_ptr<CDocTemplate>> templates_;
     std::unique_ptr<CRecentFileList> recentFiles_;
+    platform::FileDialogFolder fileDialogFolder_;
     mutable std::unique_ptr<platform::ProfileFile> profile_;
     bool inIdle_ = false;
 };

@@ -60,6 +60,7 @@ BOOL CMerdokApp::InitInstance() {
 
 void CMerdokApp::RunCommandLine() {
     request_ = ParseCommandLine(m_args);
+    SetStartFile(request_.path);
     switch (request_.kind) {
     case StartRequest::kOpen:
         OpenDocumentFile(request_.path);
@@ -78,18 +79,6 @@ void CMerdokApp::RunCommandLine() {
     case StartRequest::kNoDocument:
         return;
     }
-}
-
-CString CMerdokApp::OpenDialogFolder() const {
-    auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd);
-    const CDocument* document = frame ? frame->GetActiveDocument() : nullptr;
-    const CString path = document ? document->GetPathName() : CString();
-    const int slash = path.ReverseFind('/');
-    if (slash < 0) {
-        return CString();
-    }
-    const CString folder = path.Left(slash + 1);
-    return platform::EntryAt(folder) == platform::DiskEntry::Directory ? folder : CString();
 }
 
 int CMerdokApp::ExitInstance() {

@@ -17,10 +17,6 @@ public:
     BOOL InitInstance() override;
     int ExitInstance() override;
 
-protected:
-    // The current document's folder when it has one on disk.
-    CString OpenDialogFolder() const override;
-
 private:
     void RunCommandLine();
 

@@ -140,8 +140,11 @@ void CMerdokDoc::AfterSave(BOOL saved) {
         return;
     }
     const CString path = model_.m_strPath;
-    if (GetPathName() != path) {
-        SetPathName(path);
+    const bool renamed = GetPathName() != path;
+    // As the framework's save: the saved file comes first in the recent files, also when it
+    // kept its name (a file named on the command line to be made, or saved over).
+    SetPathName(path);
+    if (renamed) {
         for (CView* view : Views()) {
             if (auto* frame = dynamic_cast<CChildFrame*>(view->GetParentFrame())) {
                 frame->SetFrameTitle(path);

@@ -16,6 +16,7 @@
 #include "platform/ui/QtText.h"
 #include "testsupport/FileBytes.h"
 #include "testsupport/NamedMessage.h"
+#include "testsupport/ui/Journey.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -106,6 +107,29 @@ TEST_F(TitleAndSaveTest, SaveAsWritesTheNewFileRetitlesAndReachesRecentFilesAndT
     Frame()->RouteCommand(ID_FILE_OPEN);
     EXPECT_EQ(folder + "/", DataFile(""));
     EXPECT_EQ(Documents().size(), 2u) << sink_->LastMessageUtf8();
+}
+
+// As the framework's save: the analysis file the base menu named to be made comes first in the
+// recent files once Ctrl+S wrote it, and File > Open starts in its folder, in the next run too.
+TEST_F(TitleAndSaveTest, ASavedNewFileComesFirstInTheRecentFilesAndTheOpenDialogStartsInItsFolder) {
+    CopySample("work", "sample.slo"); // its section model and measurements
+    const std::string created = DataFile(u8"work/新しい 解析.slo");
+    ASSERT_TRUE(StartWithBaseMenu({"@", created, DataFile("work/sample.sec"), DataFile("work/sample.dis")}));
+    sink_->QueueAnswer(IDYES); // "...\n更新してもよろしいですか？"
+    ASSERT_TRUE(testsupport::ChooseMenu(*Frame(), {u8"ﾌｧｲﾙ", u8"上書き保存"}));
+    ASSERT_TRUE(fs::exists(fs::u8path(created))) << sink_->LastMessageUtf8();
+    ASSERT_GE(TheApp().RecentFiles().GetSize(), 1);
+    EXPECT_EQ(platform::Cp932ToUtf8(TheApp().RecentFiles()[0].str()), created);
+    EXPECT_EQ(Close(), 0);
+
+    ASSERT_TRUE(Start({}));
+    std::string folder;
+    ASSERT_TRUE(testsupport::ChooseMenu(*Frame(), {u8"ﾌｧｲﾙ", u8"開く..."}, [&folder](CDialog& dialog) {
+        folder = platform::Cp932ToUtf8(dynamic_cast<CFileMyDialog&>(dialog).GetFolderPath().str());
+        dialog.OnCancel();
+    }));
+    EXPECT_EQ(folder, DataFile("work"));
+    EXPECT_EQ(Close(), 0);
 }
 
 // Started from a shell in the data folder with the bare name, a save into another folder

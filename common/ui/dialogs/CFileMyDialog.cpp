@@ -3,17 +3,9 @@
 #include "common/records/DataFileSyntax.h"
 #include "common/ui/dialogs/DataFileCheck.h"
 #include "platform/core/MessageSink.h"
+#include "platform/ui/CWinApp.h"
 
 IMPLEMENT_DYNAMIC(CFileMyDialog, CFileDialog)
-
-namespace {
-
-CString& LastDirectory() {
-    static CString directory;
-    return directory;
-}
-
-} // namespace
 
 CFileMyDialog::CFileMyDialog(BOOL openFileDialog, const char* defaultExtension, const char* fileName,
                              DWORD flags, const char* filter, CWnd* parent, UINT templateId)
@@ -25,26 +17,21 @@ CFileMyDialog::CFileMyDialog(BOOL openFileDialog, const char* defaultExtension, 
     }
 }
 
-const CString& CFileMyDialog::GetLastDirectory() {
-    return LastDirectory();
-}
-
-void CFileMyDialog::SetLastDirectory(const CString& directory) {
-    LastDirectory() = directory;
-}
-
 void CFileMyDialog::SetFormatTags(std::vector<std::string> tags, const CString& refusal) {
     formatTags_ = std::move(tags);
     refusal_ = refusal;
 }
 
 void CFileMyDialog::OnFolderChange() {
-    m_strCurrentDirectory = GetFolderPath();
+    // A folder whose name would be kept altered names another one, or none.
+    if (!GetHoldableFolderPath(m_strCurrentDirectory)) {
+        m_strCurrentDirectory.Empty();
+    }
 }
 
 void CFileMyDialog::KeepLastDirectory() const {
-    if (!m_strCurrentDirectory.IsEmpty()) {
-        LastDirectory() = m_strCurrentDirectory;
+    if (!m_strCurrentDirectory.IsEmpty() && AfxGetApp()) {
+        AfxGetApp()->KeepFileDialogFolder(m_strCurrentDirectory);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The suite's open/save file dialog. It remembers the directory the user last moved to
-// while it was open; closing it (OK or Cancel) makes that directory the process-wide last
-// directory, where the next file dialog can start. An open dialog that requires an
+// while it was open; closing it (OK or Cancel) makes that directory the program's folder
+// where file dialogs start (CWinApp::KeepFileDialogFolder). An open dialog that requires an
 // existing file refuses a data file of another kind: a first line "TITLE ..." longer than
 // 60 columns must carry one of the expected format tags from column 61 (letter case
 // ignored); any other first line is accepted. The expected tags are those of the analysis
@@ -23,10 +23,9 @@ public:
     void OnOK() override;
     void OnCancel() override;
 
-    // The directory the user last moved to while the dialog was open (empty when none).
+    // The directory the user last moved to while the dialog was open (empty when none, or
+    // when the suite's texts cannot hold its name).
     const CString& GetCurrentDirectoryText() const { return m_strCurrentDirectory; }
-    static const CString& GetLastDirectory();
-    static void SetLastDirectory(const CString& directory);
 
     // The format tags a TITLE line may carry, tried in order, and the refusal's text.
     void SetFormatTags(std::vector<std::string> tags, const CString& refusal);

@@ -79,9 +79,6 @@ BOOL COutputFileDlg::OnInitDialog() {
 }
 
 CString COutputFileDlg::BrowseDirectory() const {
-    if (m_strPath.IsEmpty()) {
-        return CFileMyDialog::GetLastDirectory();
-    }
     const std::string& path = m_strPath.str();
     const std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) {

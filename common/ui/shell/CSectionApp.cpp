@@ -78,11 +78,6 @@ bool CSectionApp::CreateMainFrame(CSectionMainFrame* frame) {
 }
 
 void CSectionApp::FinishStart() {
-    lastDirectory_.Empty();
-    if (RecentFiles().GetSize() > 0 && !RecentFiles()[0].IsEmpty()) {
-        lastDirectory_ = DirectoryOf(RecentFiles()[0]);
-        CFileMyDialog::SetLastDirectory(lastDirectory_);
-    }
     clipboardFormat_ = RegisterClipboardFormat(traits_.programWord);
     started_ = true;
 }
@@ -113,22 +108,16 @@ void CSectionApp::OnFileNew() {
 }
 
 void CSectionApp::OnFileOpen() {
-    CString name = OpenDialogFolder();
+    CString name;
     if (DoPromptFileName(name, CString(kOpenTitle), true)) {
         OpenDocumentFile(name);
     }
 }
 
 bool CSectionApp::DoPromptFileName(CString& fileName, const CString& title, bool open) {
-    CString initialDirectory;
-    CString proposed;
-    if (fileName.IsEmpty()) {
-        initialDirectory = lastDirectory_;
-    } else {
-        // A proposed name without a folder (a new document's) starts where the last file was.
-        initialDirectory = fileName.Find('/') >= 0 ? DirectoryOf(fileName) : lastDirectory_;
-        proposed = NameOf(fileName);
-    }
+    // A proposed name without a folder (a new document's) starts where the user works.
+    CString initialDirectory = fileName.Find('/') >= 0 ? DirectoryOf(fileName) : CString();
+    const CString proposed = NameOf(fileName);
     if (initialDirectory.GetLength() > 1 && initialDirectory.Right(1) == "/") {
         initialDirectory = initialDirectory.Left(initialDirectory.GetLength() - 1);
     }
@@ -147,11 +136,7 @@ bool CSectionApp::DoPromptFileName(CString& fileName, const CString& title, bool
     if (!initialDirectory.IsEmpty()) {
         dialog.m_ofn.lpstrInitialDir = initialDirectory.GetString();
     }
-    const int answer = dialog.DoModal();
-    if (!dialog.GetCurrentDirectoryText().IsEmpty()) {
-        lastDirectory_ = dialog.GetCurrentDirectoryText();
-    }
-    if (answer != IDOK) {
+    if (dialog.DoModal() != IDOK) {
         return false;
     }
     fileName = dialog.GetPathName();

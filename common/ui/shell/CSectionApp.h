@@ -30,7 +30,8 @@ public:
     BOOL OnIdle(LONG count) override;
 
     // The program's file prompt. title: the dialog title; open: an open dialog (the file must
-    // exist), else a save dialog. True on OK.
+    // exist), else a save dialog. It starts in the folder of a given name, else where the
+    // user works in the program (CWinApp::FileDialogFolder). True on OK.
     bool DoPromptFileName(CString& fileName, const CString& title, bool open);
 
     // Where the settings file lies and what the program is called; by default the
@@ -55,13 +56,10 @@ protected:
     void LocateProfile();
     // Makes, maximises and shows the main frame; false when it could not be made.
     bool CreateMainFrame(CSectionMainFrame* frame);
-    // After the main frame: the file prompt's first directory (of the most recent file) and
-    // the clipboard format; the start counts as done.
+    // After the main frame: the clipboard format; the start counts as done.
     void FinishStart();
     bool Started() const { return started_; }
     void ReportFileToBaseMenu();
-    // The folder (with its trailing separator) the open dialog starts in; empty: the last used.
-    virtual CString OpenDialogFolder() const { return CString(); }
 
 private:
     void OnAppAbout();
@@ -70,7 +68,6 @@ private:
     CString moduleDirectory_;
     CString programName_;
     CString reportedFileName_;
-    CString lastDirectory_;
     UINT clipboardFormat_ = 0;
     int untitledCount_ = 0;
     bool started_ = false;

@@ -114,8 +114,8 @@ TEST_F(PreviewAndDropTest, ThePreviewsButtonsAnswerTheirAltLetters) {
     EXPECT_TRUE(closedByAlt) << "Alt+C: closed";
 }
 
-// The open dialog starts in the folder of the drawing shown, and with none open in the folder
-// last opened from.
+// The open dialog starts in the folder of the drawing shown while nothing was opened through it
+// (a plot index is no recent file), and then, with no drawing open, in the folder last opened from.
 TEST_F(PreviewAndDropTest, TheOpenDialogStartsInTheDrawingsFolderElseTheLastUsed) {
     const std::string other = plots_.File("other");
     std::filesystem::create_directory(other);

@@ -186,6 +186,25 @@ TEST_F(ViewerAppTest, SavingADrawingOfPlotFilesWritesAFigureFileNeverTheIndex) {
     EXPECT_EQ(dynamic_cast<CViewerDoc*>(reopened)->Data().m_drawing.PageCount(), 2);
 }
 
+// As the framework's save: a drawing saved over its own file comes first in the recent files
+// again, whatever was opened since.
+TEST_F(ViewerAppTest, ADrawingSavedOverItsFileComesFirstInTheRecentFiles) {
+    ASSERT_TRUE(Start({CString(index_)}));
+    const std::string first = plots_.File("first.pfg");
+    const std::string second = plots_.File("second.pfg");
+    for (const std::string& figure : {first, second}) {
+        ASSERT_TRUE(View()->GetDocument()->OnSaveDocument(CString(figure)));
+        ASSERT_NE(app_->OpenDocumentFile(CString(figure)), nullptr);
+    }
+    ASSERT_EQ(app_->RecentFiles()[0], CString(second));
+    ASSERT_NE(app_->OpenDocumentFile(CString(first)), nullptr); // its window comes forward
+    Events();
+    ASSERT_TRUE(
+        testsupport::ChooseMenu(*dynamic_cast<CFrameWnd*>(app_->m_pMainWnd), {u8"ﾌｧｲﾙ", u8"上書き保存"}));
+    EXPECT_EQ(sink_->MessageCount(), 0) << sink_->LastMessageUtf8();
+    EXPECT_EQ(app_->RecentFiles()[0], CString(first));
+}
+
 // A file the open dialog cannot read is named as such, not as a file of another kind.
 TEST_F(ViewerAppTest, TheOpenDialogNamesAFileItCannotRead) {
     ASSERT_TRUE(Start({}));

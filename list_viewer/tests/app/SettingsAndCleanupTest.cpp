@@ -1,5 +1,5 @@
-// The fonts kept in the settings file, and the line-pointer work files: one per view,
-// never with a name beside the lists.
+// The fonts, the recent files and the Open dialog's folder kept in the settings file, and the
+// line-pointer work files: one per view, never with a name beside the lists.
 #include "AppFixture.h"
 
 #include "list_viewer/app/CFontMyDialog.h"
@@ -7,8 +7,10 @@
 #include "list_viewer/app/WenuxIds.h"
 
 #include "platform/core/ProfileFile.h"
+#include "platform/ui/CFileDialog.h"
 #include "platform/ui/DialogScript.h"
 #include "platform/ui/QtText.h"
+#include "testsupport/ui/Journey.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -181,6 +183,39 @@ TEST_F(SettingsAndCleanup, RecentFilesAreKeptInTheSettingsFile) {
     Quit();
     const platform::ProfileFile profile(CString((program_.Path() / "verrant/wenux.INI").string()));
     EXPECT_EQ(profile.GetString("Recent File List", "File1", ""), path);
+}
+
+// File > Open starts in the folder of the list the program was started with, then in the
+// folder of the list last opened, in the next run too.
+TEST_F(SettingsAndCleanup, TheOpenDialogStartsWhereAListWasLastOpenedInThisRunOrTheLast) {
+    const std::string started = lists_.MakeDirectory("started");
+    const std::string chosen = lists_.MakeDirectory("chosen");
+    lists_.Write("started/run.log", JapaneseLog(3));
+    const std::string plotLog = lists_.Write("chosen/plot.lop", JapaneseLog(3));
+    auto startFolderOfOpen = [this](const std::string& answer) {
+        std::string folder;
+        EXPECT_TRUE(testsupport::ChooseMenu(*Frame(), {u8"ﾌｧｲﾙ", u8"開く..."}, [&](CDialog& dialog) {
+            auto& files = dynamic_cast<CFileDialog&>(dialog);
+            folder = files.GetFolderPath().str();
+            if (answer.empty()) {
+                files.OnCancel();
+                return;
+            }
+            files.SetFileNameText(CString(answer));
+            files.OnOK();
+        }));
+        ProcessEvents();
+        return folder;
+    };
+    Start({CString(started + "/run.log")});
+    EXPECT_EQ(startFolderOfOpen(plotLog), started);
+    EXPECT_EQ(startFolderOfOpen(""), chosen);
+    Quit();
+
+    app_ = std::make_unique<CWenuxApp>();
+    app_->SetProgramDirectory(CString(program_.Path().string()), "wenux");
+    Start();
+    EXPECT_EQ(startFolderOfOpen(""), chosen);
 }
 
 } // namespace

@@ -160,14 +160,14 @@ namespace {
 TEST_F(ViewAndDocument, OpenDialogOffersTheFourTypesFromTheRememberedDirectory) {
     const CString path = lists_.Write("plot.lop", JapaneseLog(5));
     Start();
-    app_->State().initialDirectory = CString(lists_.Path().string()) + "/";
+    app_->KeepFileDialogFolder(CString(lists_.Path().string()) + "/");
     app_->State().commandLineType = kDrawingLog;
     DWORD filterIndex = 0;
     CString startDirectory;
     platform::DialogScript::Queue([&](CDialog& dialog) {
         auto& file = dynamic_cast<CFileDialog&>(dialog);
         filterIndex = file.m_ofn.nFilterIndex;
-        startDirectory = file.m_ofn.lpstrInitialDir ? file.m_ofn.lpstrInitialDir : "";
+        startDirectory = file.GetFolderPath();
         file.SetFileNameText(path);
         file.OnOK();
     });

@@ -1,9 +1,10 @@
 // The section editor's start and end beside a stand-in base menu: the command line's new file
 // drawn with the mouse, saved under its name and handed back to the section model slot; a
-// second start bringing the running copy forward; the settings file written at exit; files
-// opened through the open dialog and by dropping, at the settings' limits, and a new
-// document's name in the closing question and the save dialog; the boundary buttons' colours
-// and the focus a DXF import gives back.
+// second start bringing the running copy forward; the settings file written at exit; a saved
+// file first in the recent files; files opened through the open dialog (starting where the user
+// last worked) and by dropping, at the settings' limits, and a new document's name in the
+// closing question and the save dialog; the boundary buttons' colours and the focus a DXF
+// import gives back.
 
 #include "FakeBaseMenu.h"
 #include "RunningCopy.h"
@@ -20,13 +21,16 @@
 #include "common/ui/dialogs/CFileMyDialog.h"
 #include "common/ui/section/CNumberPropDlg.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/ProfileFile.h"
 #include "platform/core/RecordingSink.h"
 #include "platform/ui/CClientDC.h"
 #include "platform/ui/CDocTemplate.h"
+#include "platform/ui/CFrameWnd.h"
 #include "platform/ui/DialogScript.h"
 #include "section_editor/core/CBlockDoc.h"
 #include "section_editor/core/EditSettings.h"
 #include "testsupport/TempDir.h"
+#include "testsupport/ui/Journey.h"
 #include "testsupport/ui/SpinUntil.h"
 #include "testsupport/ui/TestApplication.h"
 
@@ -112,6 +116,7 @@ protected:
         }
         return nullptr;
     }
+    static CFrameWnd& Frame() { return *dynamic_cast<CFrameWnd*>(TheApp().m_pMainWnd); }
     CBlockView* View() const {
         auto* frame = dynamic_cast<CMainFrame*>(TheApp().m_pMainWnd);
         return frame ? frame->ActiveBlockView() : nullptr;
@@ -296,17 +301,16 @@ TEST_F(MerdokAppTest, ANewWindowIsCaptionedNewUntilSavedUnderAName) {
     EXPECT_EQ(Close(), 0);
 }
 
-// File > Open starts in the current document's folder; with a document that has none, in the
-// folder used last.
-TEST_F(MerdokAppTest, TheOpenDialogStartsInTheDocumentsFolderElseTheLastUsed) {
-    std::filesystem::create_directory(data_.Path() / "inner");
-    std::filesystem::copy_file(std::filesystem::path(VERRANT_SOURCE_DIR) / "data" / "sample.sec",
-                               data_.Path() / "inner" / "sample.sec");
-    const std::string inner = (data_.Path() / "inner").string();
-    ASSERT_TRUE(Start({inner + "/sample.sec"}));
+// File > Open starts where the user last opened or saved a file or left the dialog, in this
+// run or the last; before any, in the open document's folder, else in the folder of the file
+// the program was started with.
+TEST_F(MerdokAppTest, TheOpenDialogStartsWhereTheUserLastWorkedElseAtTheDocumentOrStartFile) {
+    const std::string inner = data_.MakeDirectory("inner");
+    const std::string other = data_.MakeDirectory("other");
+    ASSERT_TRUE(Start({"@", inner + "/new.sec"}));
     auto startFolderOfOpen = [](const std::string& goTo) {
         std::string folder;
-        platform::DialogScript::Queue([&](CDialog& dialog) {
+        EXPECT_TRUE(testsupport::ChooseMenu(Frame(), {u8"ﾌｧｲﾙ", u8"開く..."}, [&](CDialog& dialog) {
             auto& files = dynamic_cast<CFileMyDialog&>(dialog);
             folder = files.FileDialog()->directory().absolutePath().toStdString();
             if (!goTo.empty()) {
@@ -315,16 +319,46 @@ TEST_F(MerdokAppTest, TheOpenDialogStartsInTheDocumentsFolderElseTheLastUsed) {
                 emit files.FileDialog()->directoryEntered(QString::fromStdString(goTo));
             }
             files.OnCancel();
-        });
-        TheApp().m_pMainWnd->RouteCommand(ID_FILE_OPEN);
-        platform::DialogScript::Clear();
+        }));
         return folder;
     };
-    EXPECT_EQ(startFolderOfOpen(data_.Path().string()), inner);
-    EXPECT_EQ(startFolderOfOpen(""), inner) << "the document's folder, not the one used last";
-    TheApp().m_pMainWnd->RouteCommand(ID_FILE_NEW);
-    EXPECT_EQ(startFolderOfOpen(""), data_.Path().string());
+    EXPECT_EQ(startFolderOfOpen(""), inner) << "the new document's folder";
+    sink_->QueueAnswer(IDNO); // its changes are not saved
+    ASSERT_TRUE(testsupport::ChooseMenu(Frame(), {u8"ﾌｧｲﾙ", u8"閉じる"}));
+    testsupport::Settle();
+    ASSERT_EQ(Document(), nullptr);
+    EXPECT_EQ(startFolderOfOpen(other), inner) << "the folder of the file the program was started with";
+    EXPECT_EQ(startFolderOfOpen(""), other) << "the folder the dialog was left in";
     EXPECT_EQ(Close(), 0);
+    ASSERT_TRUE(Start({}));
+    EXPECT_EQ(startFolderOfOpen(""), other) << "kept for the next run";
+    EXPECT_EQ(Close(), 0);
+}
+
+// As the framework's save: the new model the base menu named comes first in the recent files
+// and in the settings file once Ctrl+S wrote it; a save refused adds nothing.
+TEST_F(MerdokAppTest, ASavedNewModelComesFirstInTheRecentFilesAndARefusedSaveAddsNothing) {
+    ASSERT_TRUE(Start({"@", data_.File("refused.sec")}));
+    QApplication::processEvents();
+    DrawRun(View(), {{10.0, 80.0}, {90.0, 60.0}, {180.0, 30.0}});
+    DrawRun(View(), {{40.0, 40.0}, {80.0, 35.0}});
+    ASSERT_TRUE(testsupport::ChooseMenu(Frame(), {u8"ﾌｧｲﾙ", u8"上書き保存"}));
+    EXPECT_EQ(sink_->LastMessageUtf8(), Utf8(u8"地表線が不連続のため、保存できません"));
+    EXPECT_EQ(TheApp().RecentFiles().GetSize(), 0);
+    sink_->QueueAnswer(IDNO); // the closing question
+    EXPECT_EQ(Close(), 0);
+
+    const std::string created = data_.File(Utf8(u8"新しい 断面.sec"));
+    ASSERT_TRUE(Start({"@", created}));
+    QApplication::processEvents();
+    DrawRun(View(), {{10.0, 80.0}, {90.0, 60.0}, {180.0, 30.0}});
+    ASSERT_TRUE(testsupport::ChooseMenu(Frame(), {u8"ﾌｧｲﾙ", u8"上書き保存"}));
+    ASSERT_TRUE(std::filesystem::exists(std::filesystem::u8path(created))) << sink_->LastMessageUtf8();
+    ASSERT_EQ(TheApp().RecentFiles().GetSize(), 1);
+    EXPECT_EQ(platform::Cp932ToUtf8(TheApp().RecentFiles()[0].str()), created);
+    EXPECT_EQ(Close(), 0);
+    const platform::ProfileFile settings(CString(program_.File("verrant/MERDOK.INI")));
+    EXPECT_EQ(platform::Cp932ToUtf8(settings.GetString("Recent File List", "File1").str()), created);
 }
 
 // File > Open takes section models and refuses files of the other programs; a file dropped on

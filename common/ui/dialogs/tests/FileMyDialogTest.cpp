@@ -7,6 +7,7 @@
 
 #include "common/ui/dialogs/CFileMyDialog.h"
 #include "platform/core/RecordingSink.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogScript.h"
 #include "platform/ui/QtText.h"
 
@@ -130,13 +131,16 @@ TEST(FileDialogDirectoryTest, TheDirectoryMovedToBecomesTheLastDirectoryOnOkAndC
     testsupport::TempDir files;
     const std::string inner = files.MakeDirectory("inner");
     const std::string other = files.MakeDirectory("other");
-    CFileMyDialog::SetLastDirectory("");
+    // A program with recent files keeps the folder where its file dialogs start.
+    CWinApp app("dialogs");
+    app.SetProfilePath(CString(files.File("dialogs.INI")));
+    app.LoadStdProfileSettings();
     {
         CFileMyDialog untouched(TRUE);
         untouched.m_ofn.lpstrInitialDir = files.Path().c_str();
         DialogScript::Queue([&](CDialog&) { untouched.OnCancel(); });
         EXPECT_EQ(untouched.DoModal(), IDCANCEL);
-        EXPECT_TRUE(CFileMyDialog::GetLastDirectory().IsEmpty()); // no move, nothing kept
+        EXPECT_TRUE(app.FileDialogFolder().IsEmpty()); // no move, nothing kept
     }
     {
         CFileMyDialog dialog(TRUE);
@@ -149,7 +153,7 @@ TEST(FileDialogDirectoryTest, TheDirectoryMovedToBecomesTheLastDirectoryOnOkAndC
         });
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
         EXPECT_EQ(dialog.GetCurrentDirectoryText(), CString(inner));
-        EXPECT_EQ(CFileMyDialog::GetLastDirectory(), CString(inner));
+        EXPECT_EQ(app.FileDialogFolder(), CString(inner));
     }
     {
         const std::string file = files.Write("other/result.lst", "x\r\n");
@@ -163,7 +167,20 @@ TEST(FileDialogDirectoryTest, TheDirectoryMovedToBecomesTheLastDirectoryOnOkAndC
         });
         EXPECT_EQ(dialog.DoModal(), IDOK);
         EXPECT_EQ(dialog.GetPathName(), CString(file));
-        EXPECT_EQ(CFileMyDialog::GetLastDirectory(), CString(other));
+        EXPECT_EQ(app.FileDialogFolder(), CString(other));
+    }
+    {
+        // A folder the suite's texts cannot hold would be kept as another name.
+        const std::string unholdable = files.MakeDirectory(reinterpret_cast<const char*>(u8"\u00fc"));
+        CFileMyDialog dialog(TRUE);
+        DialogScript::Queue([&](CDialog&) {
+            dialog.FileDialog()->setDirectory(QString::fromStdString(unholdable));
+            emit dialog.FileDialog()->directoryEntered(QString::fromStdString(unholdable));
+            dialog.OnCancel();
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_TRUE(dialog.GetCurrentDirectoryText().IsEmpty());
+        EXPECT_EQ(app.FileDialogFolder(), CString(other));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "common/ui/dialogs/COutputFileDlg.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/RecordingSink.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogScript.h"
 
 #include <QDialog>
@@ -106,7 +107,10 @@ TEST_F(OutputFileTest, BrowseStartsInThePathsDirectoryAndTakesTheChosenPath) {
 }
 
 TEST_F(OutputFileTest, BrowseWithAnEmptyPathStartsInTheLastDirectory) {
-    CFileMyDialog::SetLastDirectory(CString(files_.Path().string()));
+    CWinApp app("dialogs");
+    app.SetProfilePath(CString(files_.File("dialogs.INI")));
+    app.LoadStdProfileSettings();
+    app.KeepFileDialogFolder(CString(files_.Path().string()));
     COutputFileDlg dialog(125);
     QString startDirectory;
     DialogScript::Queue([&](CDialog&) { dialog.OnBrowse(); });
