@@ -193,9 +193,9 @@ void CTorvanDoc::UpdateSlipLineItem(int, CVerrant*) {
 }
 
 void CTorvanDoc::SetFrameCaptions(const CString& path) {
-    // Saved under another name: the framework document, its title and the recent files
-    // follow, then every window of the document shows the new name.
-    SetPathName(path);
+    // Saved under another name: the framework document and its title follow (the recent
+    // files took the name at the save, FileSaved), then every window shows the new name.
+    SetPathName(path, FALSE);
     for (CView* view : Views()) {
         if (auto* frame = dynamic_cast<CChildFrame*>(view->GetParentFrame())) {
             frame->SetFrameTitle(path);

@@ -8,6 +8,7 @@
 #include "platform/core/ModulePath.h"
 #include "platform/ui/AfxRes.h"
 #include "platform/ui/CDocTemplate.h"
+#include "platform/ui/FileDialogFolder.h"
 #include "platform/ui/SuiteIdentity.h"
 
 #include <QGuiApplication>
@@ -19,11 +20,6 @@ namespace shell {
 namespace {
 
 const char8_t kOpenTitle[] = u8"ファイルを開く";
-
-CString DirectoryOf(const CString& path) {
-    const int slash = path.ReverseFind('/');
-    return slash >= 0 ? path.Left(slash + 1) : CString();
-}
 
 CString NameOf(const CString& path) {
     const int slash = path.ReverseFind('/');
@@ -116,11 +112,8 @@ void CSectionApp::OnFileOpen() {
 
 bool CSectionApp::DoPromptFileName(CString& fileName, const CString& title, bool open) {
     // A proposed name without a folder (a new document's) starts where the user works.
-    CString initialDirectory = fileName.Find('/') >= 0 ? DirectoryOf(fileName) : CString();
+    const CString initialDirectory = platform::FileDialogFolder::FolderOf(fileName);
     const CString proposed = NameOf(fileName);
-    if (initialDirectory.GetLength() > 1 && initialDirectory.Right(1) == "/") {
-        initialDirectory = initialDirectory.Left(initialDirectory.GetLength() - 1);
-    }
     DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
     if (open) {
         flags |= OFN_FILEMUSTEXIST;
