@@ -175,9 +175,25 @@ BOOL CFontDialog::OnInitDialog() {
 
 int CFontDialog::DoModal() {
     EnsureCreated();
+    PutOkAndCancelLast();
     OnInitDialog();
     const int result = platform::DialogScript::Exec(*this);
     return result == IDOK ? IDOK : IDCANCEL;
+}
+
+// The controls a program adds below the font's stand above OK and Cancel, and Tab reaches
+// them there, not after Cancel.
+void CFontDialog::PutOkAndCancelLast() {
+    QWidget* ok = GetDlgItemWidget(IDOK);
+    QWidget* cancel = GetDlgItemWidget(IDCANCEL);
+    QWidget* last = GetWidget()->previousInFocusChain();
+    while (last != GetWidget() && last->focusPolicy() == Qt::NoFocus) {
+        last = last->previousInFocusChain(); // the tab order takes no widget without focus
+    }
+    if (ok && cancel && last != cancel && last != GetWidget()) {
+        QWidget::setTabOrder(last, ok);
+        QWidget::setTabOrder(ok, cancel);
+    }
 }
 
 void CFontDialog::OnOK() {

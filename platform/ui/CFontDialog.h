@@ -106,6 +106,7 @@ private:
     void FillFaces();
     void FillSizes();
     void ShowInitialFont();
+    void PutOkAndCancelLast();
     bool SizeChosen() const;
     int Dpi() const;
 

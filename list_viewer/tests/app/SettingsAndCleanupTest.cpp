@@ -11,9 +11,12 @@
 #include "platform/ui/DialogScript.h"
 #include "platform/ui/QtText.h"
 #include "testsupport/ui/Journey.h"
+#include "testsupport/ui/TestApplication.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QWidget>
 #include <filesystem>
 
@@ -109,6 +112,25 @@ FontDialogSeen SeeFontDialog(CDialog& dialog, const std::vector<int>& controls) 
     dialog.CheckDlgButton(CFontMyDialog::kFrameRounded, 1);
     seen.rounded = sample->grab().toImage();
     return seen;
+}
+
+// The frame radios stand above OK: Tab goes from them to OK, not round the dialog to its lists.
+TEST_F(SettingsAndCleanup, TabGoesFromTheFrameRadiosToOk) {
+    Start();
+    ASSERT_NE(Open(lists_.Write("a.log", JapaneseLog(30))), nullptr);
+    QWidget* reached = nullptr;
+    QWidget* ok = nullptr;
+    platform::DialogScript::Queue([&](CDialog& dialog) {
+        ASSERT_TRUE(testsupport::MakeActiveWindow(*dialog.GetWidget()));
+        dialog.GetDlgItemWidget(CFontMyDialog::kFrameNone)->setFocus(Qt::TabFocusReason);
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(dialog.GetWidget()->focusWidget(), &tab);
+        reached = dialog.GetWidget()->focusWidget();
+        ok = dialog.GetDlgItemWidget(IDOK);
+        dialog.OnCancel();
+    });
+    Frame()->RouteCommand(ID_FONT_DISPLAY);
+    EXPECT_EQ(reached, ok);
 }
 
 TEST_F(SettingsAndCleanup, BothFontDialogsAreTheViewersOwnWithFrameRadiosAroundTheSample) {
