@@ -52,6 +52,16 @@ public:
         setProxyModel(new JapaneseDates(this));
     }
     void Disown() { owner_ = nullptr; }
+    // The browser enters a directory typed into the name box on Enter without reporting it
+    // as it reports one entered by a double-click; the owner learns of both alike.
+    void accept() override {
+        const QString before = directory().absolutePath();
+        QFileDialog::accept();
+        const QString after = directory().absolutePath();
+        if (owner_ && after != before) {
+            emit directoryEntered(after);
+        }
+    }
     void done(int result) override {
         if (!owner_) {
             return;

@@ -13,6 +13,8 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -142,18 +144,35 @@ TEST(FileDialogDirectoryTest, TheDirectoryMovedToBecomesTheLastDirectoryOnOkAndC
         EXPECT_EQ(untouched.DoModal(), IDCANCEL);
         EXPECT_TRUE(app.FileDialogFolder().IsEmpty()); // no move, nothing kept
     }
-    {
-        CFileMyDialog dialog(TRUE);
+    // A directory typed into the name box is entered: by the Enter key in an open dialog that
+    // requires an existing file and in a save dialog, and by a scripted OK.
+    struct Typed {
+        BOOL open;
+        DWORD flags;
+        std::string folder;
+        bool byKey;
+    };
+    for (const Typed& typed : {Typed{TRUE, OFN_FILEMUSTEXIST, inner, true}, Typed{FALSE, 0, other, true},
+                               Typed{TRUE, 0, inner, false}}) {
+        CFileMyDialog dialog(typed.open, nullptr, nullptr, OFN_HIDEREADONLY | typed.flags);
         dialog.m_ofn.lpstrInitialDir = files.Path().c_str();
         DialogScript::Queue([&](CDialog&) {
-            dialog.SetFileNameText("inner"); // a directory typed into the name box is entered
-            dialog.OnOK();
+            if (typed.byKey) {
+                auto* name = dialog.FileDialog()->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                name->setText(QString::fromStdString(typed.folder));
+                QTest::keyClick(name, Qt::Key_Return);
+            } else {
+                dialog.SetFileNameText(CString(typed.folder));
+                dialog.OnOK();
+            }
             EXPECT_TRUE(dialog.Dialog()->isVisible());
+            EXPECT_EQ(dialog.FileDialog()->directory().absolutePath().toStdString(), typed.folder);
             dialog.OnCancel();
         });
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-        EXPECT_EQ(dialog.GetCurrentDirectoryText(), CString(inner));
-        EXPECT_EQ(app.FileDialogFolder(), CString(inner));
+        EXPECT_EQ(dialog.GetCurrentDirectoryText(), CString(typed.folder)) << typed.open;
+        EXPECT_EQ(app.FileDialogFolder(), CString(typed.folder)) << typed.open;
     }
     {
         const std::string file = files.Write("other/result.lst", "x\r\n");
