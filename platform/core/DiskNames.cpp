@@ -106,6 +106,11 @@ bool IsWritableDirectory(const char* cp932Path) {
            ::access(DiskName(cp932Path).c_str(), W_OK | X_OK) == 0;
 }
 
+bool IsListableDirectory(const char* cp932Path) {
+    return EntryAt(cp932Path) == DiskEntry::Directory &&
+           ::access(DiskName(cp932Path).c_str(), R_OK | X_OK) == 0;
+}
+
 int OpenRegularFile(const char* cp932Path, int flags, mode_t mode) {
     const int fd = ::open(DiskName(cp932Path).c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode);
     if (fd < 0) {

@@ -50,6 +50,9 @@ bool IsWritableFile(const char* cp932Path);
 // A directory the user may create files in.
 bool IsWritableDirectory(const char* cp932Path);
 
+// A directory the user may list: read its names and reach the files it holds.
+bool IsListableDirectory(const char* cp932Path);
+
 // open(2) of a CP932 path that never blocks at a FIFO or device: anything but a regular
 // file is closed again and refused (errno EISDIR for a directory, ENXIO otherwise).
 // The descriptor returned is blocking as usual; -1 with errno on failure.

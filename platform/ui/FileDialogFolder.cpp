@@ -19,8 +19,9 @@ CString KeptForm(const CString& folder) {
     return full;
 }
 
-bool IsFolderOnDisk(const CString& folder) {
-    return !folder.IsEmpty() && folder[0] == '/' && EntryAt(folder) == DiskEntry::Directory;
+// A folder the user may not list would show as an empty list without a word.
+bool IsFolderToStartIn(const CString& folder) {
+    return !folder.IsEmpty() && folder[0] == '/' && IsListableDirectory(folder);
 }
 
 } // namespace
@@ -57,7 +58,7 @@ CString FileDialogFolder::StartFolder(const CString& activeDocumentPath) const {
         return CString();
     }
     for (const CString& folder : {kept_, FolderOf(activeDocumentPath), FolderOf(startFile_)}) {
-        if (IsFolderOnDisk(folder)) {
+        if (IsFolderToStartIn(folder)) {
             return folder;
         }
     }

@@ -24,7 +24,7 @@ public:
     // The file named on the command line, to open or to be made.
     void SetStartFile(const CString& path);
     // The first of the kept folder, the active document's and the start file's that is a
-    // folder on disk; empty when none is or the program keeps none.
+    // folder on disk the user may list; empty when none is or the program keeps none.
     CString StartFolder(const CString& activeDocumentPath) const;
     bool IsOn() const { return on_; }
 
