@@ -3,8 +3,8 @@
 // second start bringing the running copy forward; the settings file written at exit; a saved
 // file first in the recent files; files opened through the open dialog (starting where the user
 // last worked) and by dropping, at the settings' limits, and a new document's name in the
-// closing question and the save dialog; the boundary buttons' colours and the focus a DXF
-// import gives back.
+// closing question and the save dialog (starting in the model's own folder); the boundary
+// buttons' colours and the focus a DXF import gives back.
 
 #include "FakeBaseMenu.h"
 #include "RunningCopy.h"
@@ -302,8 +302,8 @@ TEST_F(MerdokAppTest, ANewWindowIsCaptionedNewUntilSavedUnderAName) {
 }
 
 // File > Open starts where the user last opened or saved a file or left the dialog, in this
-// run or the last; before any, in the open document's folder, else in the folder of the file
-// the program was started with.
+// run or the last, even with a document open in another folder; before any, in the open
+// document's folder, else in the folder of the file the program was started with.
 TEST_F(MerdokAppTest, TheOpenDialogStartsWhereTheUserLastWorkedElseAtTheDocumentOrStartFile) {
     const std::string inner = data_.MakeDirectory("inner");
     const std::string other = data_.MakeDirectory("other");
@@ -330,8 +330,35 @@ TEST_F(MerdokAppTest, TheOpenDialogStartsWhereTheUserLastWorkedElseAtTheDocument
     EXPECT_EQ(startFolderOfOpen(other), inner) << "the folder of the file the program was started with";
     EXPECT_EQ(startFolderOfOpen(""), other) << "the folder the dialog was left in";
     EXPECT_EQ(Close(), 0);
-    ASSERT_TRUE(Start({}));
-    EXPECT_EQ(startFolderOfOpen(""), other) << "kept for the next run";
+    ASSERT_TRUE(Start({"@", inner + "/new.sec"}));
+    ASSERT_NE(Document(), nullptr);
+    EXPECT_EQ(startFolderOfOpen(""), other) << "kept for the next run, before the open document's folder";
+    sink_->QueueAnswer(IDNO);
+    EXPECT_EQ(Close(), 0);
+}
+
+// Save As starts in the folder of the model read, not where the user last left a dialog.
+TEST_F(MerdokAppTest, SaveAsStartsInTheModelsFolderEvenAfterAnOpenDialogWasLeftElsewhere) {
+    const std::string models = data_.MakeDirectory("models");
+    const std::string other = data_.MakeDirectory("other");
+    std::filesystem::copy_file(std::filesystem::path(VERRANT_SOURCE_DIR) / "data" / "sample.sec",
+                               models + "/sample.sec");
+    ASSERT_TRUE(Start({models + "/sample.sec"}));
+    ASSERT_NE(Document(), nullptr);
+    ASSERT_TRUE(testsupport::ChooseMenu(Frame(), {u8"ﾌｧｲﾙ", u8"開く..."}, [&](CDialog& dialog) {
+        auto& files = dynamic_cast<CFileMyDialog&>(dialog);
+        files.FileDialog()->setDirectory(QString::fromStdString(other));
+        emit files.FileDialog()->directoryEntered(QString::fromStdString(other));
+        files.OnCancel();
+    }));
+    ASSERT_EQ(TheApp().FileDialogFolder(), CString(other));
+    std::string folder;
+    EXPECT_TRUE(testsupport::ChooseMenu(Frame(), {u8"ﾌｧｲﾙ", u8"名前を付けて保存..."}, [&](CDialog& dialog) {
+        auto& files = dynamic_cast<CFileMyDialog&>(dialog);
+        folder = files.FileDialog()->directory().absolutePath().toStdString();
+        files.OnCancel();
+    }));
+    EXPECT_EQ(folder, models);
     EXPECT_EQ(Close(), 0);
 }
 
