@@ -69,18 +69,6 @@ int SlipLineCount(const fs::path& file) {
     return at == std::string::npos ? -1 : std::stoi(text.substr(at + 5, 5));
 }
 
-// The solver's run log without its line naming the result file, whose path differs from run
-// to run; empty when the log has no such line (a run that made no result).
-std::string WithoutResultFileLine(const std::string& log) {
-    const std::string start = "\r\n " + platform::Utf8ToCp932(u8"***** 出力ﾌｧｲﾙ : ");
-    const std::size_t at = log.find(start);
-    if (at == std::string::npos) {
-        return std::string();
-    }
-    const std::size_t end = log.find("\r\n", at + start.size());
-    return log.substr(0, at) + (end == std::string::npos ? std::string() : log.substr(end));
-}
-
 } // namespace
 
 class AnalysisBatchTest : public ::testing::Test {
@@ -142,16 +130,18 @@ TEST_F(AnalysisBatchTest, EachMethodRunsAndItsResultRoundTrips) {
 }
 
 // The bundled run log is the solver's own: the sample's polynomial run on the seven block lines
-// the parallel method draws (x = 42 to 114 m every 12 m, β 0.1) writes it byte for byte, its
-// line ends and code page too, apart from the line that names the result file.
+// the parallel method draws (x = 42 to 114 m every 12 m, β 0.1), run in its folder on the
+// analysis file named sample.slo, writes it byte for byte, its line ends, code page and the
+// line naming the result file too.
 TEST_F(AnalysisBatchTest, TheBundledRunLogIsWhatThePolynomialRunOfTheSampleWrites) {
     ASSERT_EQ(
         RunBatch({In("sample.slo"), "--method", "0", "--option", "0", "--save", In("blocks.slo")}).status, 0);
-    ASSERT_EQ(RunBatch({In("blocks.slo"), "--method", "2", "--option", "0", "--save", In("poly.slo")}).status,
+    fs::copy_file(dir_ / "blocks.slo", dir_ / "sample.slo", fs::copy_options::overwrite_existing);
+    ASSERT_EQ(RunBatch({"sample.slo", "--method", "2", "--option", "0", "--save", In("poly.slo")},
+                       "cd " + Quote(dir_.string()) + " && ")
+                  .status,
               0);
-    const std::string bundled = WithoutResultFileLine(testsupport::ReadBytes(Sample("sample.log")));
-    ASSERT_FALSE(bundled.empty());
-    EXPECT_EQ(WithoutResultFileLine(testsupport::ReadBytes(dir_ / "blocks.log")), bundled);
+    EXPECT_EQ(testsupport::ReadBytes(dir_ / "sample.log"), testsupport::ReadBytes(Sample("sample.log")));
 }
 
 // Reference names with a directory lie below the analysis file's directory, wherever the

@@ -413,13 +413,24 @@ TEST_F(AnalysisFileTest, OldFormatFileAndItsSolverInput) {
               std::string::npos);
 }
 
+// A limit that stops the read of the section model names that file, for its measurement points
+// and its ground lines alike.
 TEST_F(AnalysisFileTest, LimitsAndTruncationInTheReferencedFilesFailTheOpen) {
-    doc_.Limits().m_nLimit[torvan::CBlockDoc::kSiteLimit] = 7;
-    EXPECT_EQ(Open("sample.slo"), 0);
-    ASSERT_FALSE(sink_.MessagesUtf8().empty());
-    EXPECT_EQ(sink_.MessagesUtf8().front(),
-              testsupport::NamedMessage(u8"計測点ﾃﾞｰﾀの個数が制限を越えています", dir_ / "sample.sec"));
-    doc_.Limits().m_nLimit[torvan::CBlockDoc::kSiteLimit] = 1000;
+    struct Case {
+        int limit;
+        const char8_t* told;
+    };
+    for (const Case& c : {Case{torvan::CBlockDoc::kSiteLimit, u8"計測点ﾃﾞｰﾀの個数が制限を越えています"},
+                          Case{torvan::CBlockDoc::kLineLimit, u8"地表線ﾃﾞｰﾀの個数が制限を越えています"}}) {
+        SCOPED_TRACE(c.limit);
+        const int kept = doc_.Limits().m_nLimit[c.limit];
+        doc_.Limits().m_nLimit[c.limit] = 7;
+        sink_.Clear();
+        EXPECT_EQ(Open("sample.slo"), 0);
+        ASSERT_FALSE(sink_.MessagesUtf8().empty());
+        EXPECT_EQ(sink_.MessagesUtf8().front(), testsupport::NamedMessage(c.told, dir_ / "sample.sec"));
+        doc_.Limits().m_nLimit[c.limit] = kept;
+    }
     std::string sec = testsupport::ReadBytes(dir_ / "sample.sec");
     testsupport::WriteBytes(dir_ / "sample.sec", sec.substr(0, sec.find("SITE")));
     sink_.Clear();

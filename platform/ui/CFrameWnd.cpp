@@ -7,6 +7,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CloseGuard.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/ShortenedPath.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -214,8 +215,11 @@ void CFrameWnd::RefreshRecentFiles(QMenu* menu) {
         const CRecentFileList& list = app->RecentFiles();
         action->setVisible(index < list.GetSize());
         if (index < list.GetSize()) {
+            // A deep folder's name would push the menu past the screen; the entry still opens
+            // the full name the list holds.
             action->setText(QStringLiteral("&%1 %2").arg(index + 1).arg(
-                platform::ToQString(list[index]).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+                platform::ShortenedPath(platform::ToQString(list[index]), platform::kRecentFileShownLength)
+                    .replace(QLatin1Char('&'), QStringLiteral("&&"))));
         }
     }
 }

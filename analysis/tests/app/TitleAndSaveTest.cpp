@@ -132,6 +132,31 @@ TEST_F(TitleAndSaveTest, ASavedNewFileComesFirstInTheRecentFilesAndTheOpenDialog
     EXPECT_EQ(Close(), 0);
 }
 
+// As the framework's save: a save that fails leaves the recent files and the settings file as
+// they were, whether through Ctrl+S or the closing question (the file the base menu named lies in
+// a folder that is not there).
+TEST_F(TitleAndSaveTest, AFailedSaveAddsNothingToTheRecentFiles) {
+    CopySample("work", "sample.slo");
+    const std::string unmade = DataFile(u8"work/無い/新しい 解析.slo");
+    ASSERT_TRUE(StartWithBaseMenu({"@", unmade, DataFile("work/sample.sec"), DataFile("work/sample.dis")}));
+    sink_->QueueAnswer(IDYES); // "...\n更新してもよろしいですか？"
+    ASSERT_TRUE(testsupport::ChooseMenu(*Frame(), {u8"ﾌｧｲﾙ", u8"上書き保存"}));
+    const std::string refused = Utf8(u8"ﾌｧｲﾙを開く際にｴﾗｰが発生しました(ｴﾗｰ番号2)\n ") + unmade;
+    EXPECT_EQ(sink_->LastMessageUtf8(), refused);
+    EXPECT_EQ(TheApp().RecentFiles().GetSize(), 0);
+    Documents().at(0)->Model().SetModifiedFlag();
+    sink_->QueueAnswer(IDYES); // the closing question: save, and that fails too
+    Frame()->GetWidget()->close();
+    testsupport::Settle();
+    ASSERT_NE(Frame(), nullptr) << "a failed save keeps the window";
+    EXPECT_EQ(sink_->LastMessageUtf8(), refused);
+    EXPECT_EQ(TheApp().RecentFiles().GetSize(), 0);
+    sink_->QueueAnswer(IDNO); // asked again: close without saving
+    EXPECT_EQ(Close(), 0);
+    EXPECT_FALSE(fs::exists(fs::u8path(unmade)));
+    EXPECT_EQ(testsupport::ReadBytes(fs::u8path(SettingsFile())).find("File1="), std::string::npos);
+}
+
 // Started from a shell in the data folder with the bare name, a save into another folder
 // names the references by their full paths, so that the saved file opens with them.
 TEST_F(TitleAndSaveTest, SaveAsElsewhereOfARelativelyNamedFileStillReachesItsReferences) {

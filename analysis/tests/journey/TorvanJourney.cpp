@@ -26,12 +26,14 @@
 #include "platform/core/MapEntries.h"
 #include "platform/core/RecordingSink.h"
 #include "platform/ui/DialogScript.h"
+#include "platform/ui/ShortenedPath.h"
 #include "testsupport/DxfAudit.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ui/Journey.h"
 #include "testsupport/ui/ProgramRun.h"
 
 #include <QApplication>
+#include <QString>
 #include <QTest>
 #include <QWidget>
 #include <cstdlib>
@@ -192,7 +194,10 @@ TEST(Journey, TorvanOpensAnalysesDrawsPrintsExportsSavesElsewhereAndReopens) {
     testsupport::Settle();
     EXPECT_EQ(frame.ActiveBlockView(), nullptr);
 
-    const std::string recent = "1 " + saved;
+    // The menu shows the name shortened; the entry opens the full one.
+    const std::string recent =
+        "1 " + platform::ShortenedPath(QString::fromStdString(saved), platform::kRecentFileShownLength)
+                   .toStdString();
     ASSERT_TRUE(ChooseMenu(frame, {platform::Utf8(u8"ﾌｧｲﾙ").c_str(), recent.c_str()}));
     CBlockView* again = frame.ActiveBlockView();
     ASSERT_NE(again, nullptr) << sink.LastMessageUtf8();

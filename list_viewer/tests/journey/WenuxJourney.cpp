@@ -77,7 +77,7 @@ TEST(Journey, WenuxShowsPagesJumpsSearchesAndPrintsTheSampleLog) {
     EXPECT_EQ(view->Pager().TopLine(), 1);
 
     // The slip-surface file's name appears on the log's last line only.
-    ASSERT_TRUE(ChooseMenu(frame, {u8"検索", u8"文字列の検索..."}, EditAnswer(u8"p.slf")));
+    ASSERT_TRUE(ChooseMenu(frame, {u8"検索", u8"文字列の検索..."}, EditAnswer(u8"sample.slf")));
     EXPECT_EQ(view->Pager().TopLine(), view->Index().LineCount());
     EXPECT_EQ(page(), pages - 1);
 

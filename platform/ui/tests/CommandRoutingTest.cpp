@@ -1,13 +1,16 @@
 #include "TestViews.h"
 #include "testsupport/TempDir.h"
+#include "testsupport/ui/Journey.h"
 #include "testsupport/ui/TestApplication.h"
 
 #include "platform/core/CodePage.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CMDIFrameWnd.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/CMultiDocTemplate.h"
 #include "platform/ui/CWinApp.h"
 
+#include <QAction>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -86,6 +89,7 @@ protected:
         delete main_;
     }
     testsupport::TempDir dir_{"verrant-route"};
+    CMenu menu_; // outlives the frame that shows it
     RoutingApp app_;
     CMDIFrameWnd* main_ = nullptr;
     CDocument* document_ = nullptr;
@@ -150,6 +154,36 @@ TEST_F(CommandRoutingTest, ARelativeNameIsKeptByItsFullName) {
     EXPECT_EQ(app_.RecentFiles()[0], working + "/other.lst");
     EXPECT_EQ(app_.RecentFiles()[1], full);
     EXPECT_EQ(app_.OpenDocumentFile(app_.RecentFiles()[1]), relative); // the same document, not a second one
+}
+
+// A recent file in a deep folder shows in the File menu as its name and the outer folders, short
+// enough to keep the menu on the screen (characters counted, double-byte ones as one); a name
+// alone past the limit still shows whole. Choosing the entry opens the file by its full name.
+TEST_F(CommandRoutingTest, ALongRecentFileShowsShortenedInTheMenuAndOpensByItsFullName) {
+    auto* file = new CMenu;
+    file->AppendMenu(MF_STRING, ID_FILE_MRU_FILE1);
+    menu_.AppendMenu(MF_POPUP, file, "File");
+    main_->SetMenu(&menu_);
+    std::string deep = "/home";
+    for (int i = 0; i < 12; ++i) {
+        deep += "/" + std::string(240, 'd');
+    }
+    const std::string tail = platform::Utf8ToCp932(u8"/観測資料/二〇二六年/解析結果/斜面.log");
+    const std::string shortOne =
+        platform::Utf8ToCp932(u8"/現場/第一工区/観測資料/二〇二六年/解析結果/斜面.log");
+    const std::string longName = platform::Utf8ToCp932(
+        u8"長い名前の観測資料を解析した結果を一つにまとめた報告書の第二版の写しの控え.log");
+    app_.AddToRecentFileList(("/home/user/" + longName).c_str());
+    app_.AddToRecentFileList(shortOne.c_str());
+    app_.AddToRecentFileList((deep + tail).c_str());
+
+    ASSERT_TRUE(
+        testsupport::ChooseMenu(*main_, {u8"File", u8"1 /home/.../観測資料/二〇二六年/解析結果/斜面.log"}));
+    const auto shown = [file](UINT id) { return file->FindAction(id)->text().toStdString(); };
+    EXPECT_EQ(shown(ID_FILE_MRU_FILE1 + 1), "&2 " + platform::Cp932ToUtf8(shortOne));
+    EXPECT_EQ(shown(ID_FILE_MRU_FILE1 + 2), "&3 " + platform::Cp932ToUtf8(longName));
+    ASSERT_EQ(app_.Templates()[0]->Documents().size(), 2u);
+    EXPECT_EQ(app_.Templates()[0]->Documents().back()->GetPathName(), deep + tail);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/ui/DialogScript.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -56,6 +57,37 @@ protected:
             layout->addWidget(AddControl(kOptionFirst + i, radio));
         }
         layout->addWidget(AddControl(kValue, new QLineEdit));
+        layout->addLayout(MakeOkCancelRow());
+    }
+};
+
+constexpr int kPlainFirst = 2001;   // three plain radios: 2001..2003
+constexpr int kGroupedFirst = 2011; // two radios of one button group: 2011, 2012
+constexpr int kCheck = 2021;
+
+// Plain radios, the radios of a button group and a check box side by side under one parent.
+class MixedDialog : public CDialog {
+public:
+    MixedDialog() : CDialog(129) {}
+    BOOL OnInitDialog() override {
+        CheckDlgButton(kPlainFirst + 2, 1);
+        CheckDlgButton(kGroupedFirst + 1, 1);
+        return TRUE;
+    }
+
+protected:
+    void CreateControls() override {
+        auto* layout = new QVBoxLayout(GetWidget());
+        for (int i = 0; i < 3; ++i) {
+            layout->addWidget(AddControl(kPlainFirst + i, new QRadioButton(QString::number(i))));
+        }
+        auto* grouped = new QButtonGroup(GetWidget());
+        for (int i = 0; i < 2; ++i) {
+            auto* radio = new QRadioButton(QString::number(i));
+            grouped->addButton(radio);
+            layout->addWidget(AddControl(kGroupedFirst + i, radio));
+        }
+        layout->addWidget(AddControl(kCheck, new QCheckBox(QStringLiteral("check"))));
         layout->addLayout(MakeOkCancelRow());
     }
 };
@@ -124,6 +156,31 @@ TEST(RadioGroupTest, ArrowsGoRoundTheGroupCheckingAndRunningEachButtonTheyReach)
     EXPECT_EQ(checked, (std::vector<int>{1003, 1001, 1003, 1002, 1003}));
     EXPECT_EQ(dialog.clicks, (std::map<int, int>{{1001, 1}, {1002, 1}, {1003, 3}}));
     EXPECT_TRUE(optionChecked);
+}
+
+// A group is the toolkit's: the radios of a button group and a check box beside plain radios
+// under one parent are not of the plain radios' group, and the arrows go round each group alone.
+TEST(RadioGroupTest, AButtonGroupsRadiosAndACheckBoxBesidePlainRadiosAreNotOfTheirGroup) {
+    testsupport::TestApplication();
+    MixedDialog dialog;
+    std::vector<std::string> plain, grouped;
+    bool boxChecked = true;
+    DialogScript::Queue([&](CDialog& open) {
+        open.GetDlgItemWidget(kPlainFirst + 2)->setFocus(Qt::TabFocusReason);
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}) {
+            plain.push_back(Press(open, key));
+        }
+        open.GetDlgItemWidget(kGroupedFirst + 1)->setFocus(Qt::TabFocusReason);
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down}) {
+            grouped.push_back(Press(open, key));
+        }
+        boxChecked = open.IsDlgButtonChecked(kCheck) != 0;
+        open.OnCancel();
+    });
+    dialog.DoModal();
+    EXPECT_EQ(plain, (std::vector<std::string>{"2001", "2003", "2002"}));
+    EXPECT_EQ(grouped, (std::vector<std::string>{"2011", "2012"}));
+    EXPECT_FALSE(boxChecked);
 }
 
 } // namespace
