@@ -134,24 +134,30 @@ void CDxfTextDecoder::TakeVersion(std::string_view version) {
 }
 
 std::string CDxfTextDecoder::Unicode(std::string_view value) const {
-    if (!NeedsDecoding(value)) {
+    std::string text;
+    if (!NeedsDecoding(value) || !Decode(value, text)) {
         return platform::Cp932ToUtf8(value);
     }
-    std::string out;
+    return text;
+}
+
+bool CDxfTextDecoder::Decode(std::string_view value, std::string& text) const {
+    bool escaped = false;
     std::size_t plain = 0; // the start of the text before the next escape
     auto takePlain = [&](std::size_t end) {
-        const std::string_view text = value.substr(plain, end - plain);
+        const std::string_view part = value.substr(plain, end - plain);
         if (utf8_) {
-            AppendValidUtf8(out, text);
+            AppendValidUtf8(text, part);
         } else {
-            out += platform::Cp932ToUtf8(text);
+            text += platform::Cp932ToUtf8(part);
         }
     };
     for (std::size_t at = 0; at < value.size();) {
         std::size_t length = 0;
         if (const std::int64_t character = EscapedCharacterAt(value, at, length); character >= 0) {
             takePlain(at);
-            AppendUtf8(out, static_cast<char32_t>(character));
+            AppendUtf8(text, static_cast<char32_t>(character));
+            escaped = true;
             at += length;
             plain = at;
         } else {
@@ -160,12 +166,13 @@ std::string CDxfTextDecoder::Unicode(std::string_view value) const {
         }
     }
     takePlain(value.size());
-    return out;
+    return utf8_ || escaped;
 }
 
 CDxfLayerName CDxfTextDecoder::LayerName(std::string_view value) const {
-    if (!NeedsDecoding(value)) {
+    std::string text;
+    if (!NeedsDecoding(value) || !Decode(value, text)) {
         return CDxfLayerName(CString(value));
     }
-    return CDxfLayerName::FromUnicode(Unicode(value));
+    return CDxfLayerName::FromUnicode(text);
 }

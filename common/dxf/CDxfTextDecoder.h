@@ -26,7 +26,10 @@ public:
     CDxfLayerName LayerName(std::string_view value) const;
 
 private:
-    // True when the value must be decoded rather than taken as CP932 bytes.
+    // The value in UTF-8 into text; false when it holds no escape in a CP932 file, which
+    // then reads as its bytes (text is then of no use).
+    bool Decode(std::string_view value, std::string& text) const;
+    // False when the value is surely CP932 bytes without an escape.
     bool NeedsDecoding(std::string_view value) const {
         return utf8_ || value.find("\\U+") != std::string_view::npos;
     }

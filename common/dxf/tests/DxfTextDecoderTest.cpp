@@ -61,8 +61,11 @@ TEST(DxfTextDecoder, ANameCp932CannotHoldIsShownWithTheMarkAndKeepsItsOwnSpellin
     EXPECT_EQ(Release("AC1015").LayerName("\\U+5c64\\U+0001f600"), smile);
 
     EXPECT_EQ(Release("AC1024").LayerName(Utf8(u8"地表線")).Shown(), CString(u8"地表線"));
-    // An older file's name without an escape is its bytes, also where they are no CP932.
+    // An older file's name without an escape is its bytes, also where they are no CP932 and
+    // where the second byte of 表 is a backslash before "U+".
     EXPECT_EQ(Release("AC1018").LayerName("GL\x81").Shown(), CString("GL\x81"));
+    const std::string trailBackslash = "\xfd" + platform::Utf8ToCp932(u8"表") + "U+5730";
+    EXPECT_EQ(Release("AC1018").LayerName(trailBackslash).Shown(), CString(trailBackslash));
 }
 
 } // namespace
