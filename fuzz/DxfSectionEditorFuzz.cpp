@@ -14,7 +14,7 @@ using section::PointKind;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietMessages();
     const std::string path = fuzz::WriteInput("input.dxf", data, size);
-    std::vector<CString> layers;
+    std::vector<CDxfLayerName> layers;
     merdok::ReadDxfLayerNames(path.c_str(), layers);
     merdok::CBlockDoc doc;
     doc.MakePoint(PointKind::kGround, 0.0, 0.0);

@@ -2,6 +2,7 @@
 // What the DXF reader needs of the document it imports into. The section model
 // editor's document implements it; the reader adds points and lines only through it.
 
+#include "common/dxf/CDxfLayerName.h"
 #include "common/section/PointKind.h"
 #include "platform/core/CString.h"
 #include "platform/core/Unset.h"
@@ -19,9 +20,9 @@ struct CDxfImportSettings {
     // all four unbounded means no region.
     double region[4] = {platform::kUnsetDouble, platform::kUnsetDouble, platform::kUnsetDouble,
                         platform::kUnsetDouble};
-    // Layer names (CP932) of the three lists. An entity on a layer of list i gets point
-    // kind listPointKinds[i]; with all three lists empty every entity gets the first kind.
-    std::vector<CString> layerLists[3];
+    // Layer names of the three lists. An entity on a layer of list i gets point kind
+    // listPointKinds[i]; with all three lists empty every entity gets the first kind.
+    std::vector<CDxfLayerName> layerLists[3];
     section::PointKind listPointKinds[3] = {section::PointKind::kMeasurement,
                                             section::PointKind::kInnerBoundary,
                                             section::PointKind::kRightBoundary};

@@ -1,10 +1,11 @@
 #pragma once
 // Chooses the point kind of an imported entity by its layer name.
 //
-// Names match whole, compared after CP932 decoding with ASCII letters folded to one
-// case (double-byte characters are never folded).
+// Names match whole, compared as the file means them (CDxfLayerName::Unicode) with ASCII
+// letters folded to one case (other characters are never folded).
 
 #include "common/dxf/CDxfImportDocument.h"
+#include "common/dxf/CDxfTextDecoder.h"
 
 #include <string>
 #include <string_view>
@@ -16,18 +17,22 @@ public:
 
     explicit CDxfLayerFilter(const CDxfImportSettings& settings);
 
+    // The text of the file's values from now on (its header's release).
+    void SetDecoder(const CDxfTextDecoder& decoder);
     // The kind of list 1, 2 or 3 (the first list that names the layer); kSkip when some
-    // list is non-empty and none names it; the first list's kind when all are empty.
+    // list is non-empty and none names it; the first list's kind when all are empty. The
+    // name is the value as the file holds it.
     section::PointKind LayerPointKind(std::string_view layerName);
     // The name as the lists compare it (UTF-8, ASCII letters in lower case): two layer names
     // with one folded name are one layer.
-    static std::string FoldedName(const CString& name);
+    static std::string FoldedName(const CDxfLayerName& name);
 
 private:
     std::vector<std::string> lists_[3];
     section::PointKind kinds_[3];
     bool allEmpty_ = true;
-    std::string lastName_; // the last layer asked for, as read (CP932), and its kind
+    CDxfTextDecoder decoder_;
+    std::string lastName_; // the last layer asked for, as read, and its kind
     section::PointKind lastKind_ = kSkip;
     bool hasLast_ = false;
 };

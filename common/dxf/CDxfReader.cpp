@@ -154,6 +154,8 @@ int CDxfReader::ReadSections(CDxfGroupReader& groups) {
         } else {
             if (groups.code == 2 && afterSection) {
                 inEntities = groups.ValueStartsWith("ENTITIES");
+            } else if (groups.code == 9 && groups.ValueStartsWith("$ACADVER")) {
+                ReadVersion(groups);
             }
             afterSection = false;
         }
@@ -162,6 +164,17 @@ int CDxfReader::ReadSections(CDxfGroupReader& groups) {
             return 1;
         }
     }
+}
+
+void CDxfReader::ReadVersion(CDxfGroupReader& groups) {
+    groups.Next();
+    if (groups.code != 1) {
+        groups.PushBack();
+        return;
+    }
+    CDxfTextDecoder decoder;
+    decoder.TakeVersion(groups.Value());
+    layerFilter_->SetDecoder(decoder);
 }
 
 bool CDxfReader::MustStop() {

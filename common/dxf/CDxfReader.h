@@ -7,7 +7,8 @@
 // Reading rules: bulges are ignored (straight chords); the closing segment of a closed
 // polyline is not added; INSERTs are not expanded; a POLYLINE ends at SEQEND or at any
 // entity other than a VERTEX; no line joins a point to itself; a coordinate that is
-// not a finite number counts as missing.
+// not a finite number counts as missing. Layer names read as CDxfTextDecoder tells by the
+// header's release.
 
 #include "common/dxf/CDxfImportDocument.h"
 #include "common/dxf/CDxfImportProgress.h"
@@ -43,6 +44,8 @@ private:
     enum class Outcome { kNothing, kAdded, kStopped };
 
     int ReadSections(CDxfGroupReader& groups);
+    // At the header's $ACADVER: its value tells how the file's text reads.
+    void ReadVersion(CDxfGroupReader& groups);
     // True when reading must stop (cancel or a limit, with its message).
     bool MustStop();
     Outcome ReadEntity(CDxfGroupReader& groups);

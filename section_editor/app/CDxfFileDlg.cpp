@@ -151,18 +151,18 @@ bool CDxfFileDlg::NamedFileReadable() const {
 void CDxfFileDlg::FillLayerList() {
     auto* list = qobject_cast<QListWidget*>(GetDlgItemWidget(kLayerList));
     list->clear();
-    for (const CString& name : m_fileLayers) {
-        list->addItem(platform::ToQString(name));
+    for (const CDxfLayerName& name : m_fileLayers) {
+        list->addItem(platform::ToQString(name.Shown()));
     }
 }
 
 void CDxfFileDlg::ShowGroundLayers() {
     CString text;
-    for (const CString& name : m_layerLists[0]) {
+    for (const CDxfLayerName& name : m_layerLists[0]) {
         if (text.GetLength() > kGroundLayersShownLength) {
             break;
         }
-        text += text.IsEmpty() ? name : CString(" ") + name;
+        text += text.IsEmpty() ? name.Shown() : CString(" ") + name.Shown();
     }
     SetDlgItemText(kGroundLayersEdit, text);
 }

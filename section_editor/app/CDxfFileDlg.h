@@ -7,6 +7,7 @@
 // An empty region bound is stored as minus or plus the largest single-precision value and
 // shown empty again. OK needs both factors (not 0), a distance above 0 and a readable file.
 
+#include "common/dxf/CDxfLayerName.h"
 #include "common/ui/edits/CRealEdit.h"
 #include "platform/ui/CDialog.h"
 
@@ -47,8 +48,9 @@ public:
     double m_dDistance = 0.01;
     double m_dRegion[4]; // x from, x to, y from, y to
     int m_nClearData = 1;
-    std::vector<CString> m_fileLayers;
-    std::vector<CString> m_layerLists[3]; // ground-line layers first; the dialog fills only it
+    // The file's layers as listed: a chosen one keeps the file's own name (CDxfLayerName).
+    std::vector<CDxfLayerName> m_fileLayers;
+    std::vector<CDxfLayerName> m_layerLists[3]; // ground-line layers first; the dialog fills only it
 
 protected:
     void CreateControls() override;

@@ -8,6 +8,7 @@
 // number - 1. Files hold numbers, maps keys. Questions and messages go through the
 // message sink; the window side asks for a file name through m_promptSavePath.
 
+#include "common/dxf/CDxfLayerName.h"
 #include "common/geometry/DPoint.h"
 #include "common/records/CountLimits.h"
 #include "common/section/PendingPointEdit.h"
@@ -154,7 +155,7 @@ public:
     CString m_strDocName; // file name without extension
     CString m_strTitle;   // the "TITLE" record
     CString m_strDxfFile;
-    std::vector<CString> m_listDxfLayers[3];
+    std::vector<CDxfLayerName> m_listDxfLayers[3]; // held for this run only, never written
     double m_dDxfFactorX = 1.0;
     double m_dDxfFactorY = 1.0;
     double m_dDxfSnap = 0.01;

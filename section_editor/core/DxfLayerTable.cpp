@@ -2,6 +2,7 @@
 
 #include "common/dxf/CDxfGroupReader.h"
 #include "common/dxf/CDxfLayerFilter.h"
+#include "common/dxf/CDxfTextDecoder.h"
 #include "common/records/CTextFile.h"
 #include "common/records/FileMessage.h"
 #include "platform/core/MessageSink.h"
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 namespace merdok {
 
@@ -31,18 +33,19 @@ struct LayerGroup {
 
 enum class Outcome { kRead, kEnd, kEndInsideGroup, kOtherShape };
 
-// Only the values of codes 0 (entities, sections, tables), 2 (names) and 8 (layers) are
-// looked at: any other is passed over unread, so a drawing of a million coordinates is
-// listed in a moment (its code lines are read where the file's buffer holds them). A line at
-// which the file stops (a NUL, a line of 64 KiB) is no part of a group: the file is told as
-// cut short there, whichever line of the pair it is.
-Outcome ReadGroup(CTextFile& file, LayerGroup& group) {
+// Only the values of codes 0 (entities, sections, tables), 2 (names), 8 (layers) and 9
+// (header variables) are looked at, and with anyValue the one after $ACADVER: any other is
+// passed over unread, so a drawing of a million coordinates is listed in a moment (its code
+// lines are read where the file's buffer holds them). A line at which the file stops (a NUL,
+// a line of 64 KiB) is no part of a group: the file is told as cut short there, whichever
+// line of the pair it is.
+Outcome ReadGroup(CTextFile& file, LayerGroup& group, bool anyValue = false) {
     std::string_view codeLine;
     if (!file.ReadStringView(codeLine)) {
         return Outcome::kEnd;
     }
     group.code = CDxfGroupReader::CodeOf(codeLine);
-    const bool looked = group.code == 0 || group.code == 2 || group.code == 8;
+    const bool looked = anyValue || group.code == 0 || group.code == 2 || group.code == 8 || group.code == 9;
     if (!(looked ? file.CStdioFile::ReadString(group.value) : file.SkipString()) ||
         file.EndedAtNonTextLine()) {
         return Outcome::kEndInsideGroup;
@@ -65,7 +68,7 @@ enum class Table { kNone, kLayers, kLayerEntries, kDone };
 // The names of the layer table as they come, and the layers of the entities, each once.
 class LayerNameCollector {
 public:
-    explicit LayerNameCollector(std::vector<CString>& tableNames) : tableNames_(tableNames) {}
+    explicit LayerNameCollector(std::vector<CDxfLayerName>& tableNames) : tableNames_(tableNames) {}
 
     // kRead at the "EOF" group.
     Outcome Read(CTextFile& file);
@@ -77,8 +80,10 @@ private:
     Outcome TakeGroup(CTextFile& file, LayerGroup& group);
     void TakeEntityLayer(const CString& name);
 
-    std::vector<CString>& tableNames_;
-    std::vector<CString> entityLayers_;
+    std::vector<CDxfLayerName>& tableNames_;
+    std::vector<CDxfLayerName> entityLayers_;
+    CDxfTextDecoder decoder_;
+    bool versionNext_ = false; // after $ACADVER: its value (group 1) tells how the text reads
     std::unordered_set<std::string> entityFolded_;
     std::string lastEntityLayer_; // as read: most entities repeat the layer of the one before
     Section section_ = Section::kOther;
@@ -88,7 +93,11 @@ private:
 Outcome LayerNameCollector::Read(CTextFile& file) {
     LayerGroup group;
     Outcome outcome = ReadGroup(file, group);
-    for (; outcome == Outcome::kRead; outcome = ReadGroup(file, group)) {
+    for (; outcome == Outcome::kRead; outcome = ReadGroup(file, group, versionNext_)) {
+        if (std::exchange(versionNext_, false) && group.code == 1) {
+            decoder_.TakeVersion(group.value.str());
+            continue;
+        }
         if (group.Is(0, "EOF")) {
             return Outcome::kRead;
         }
@@ -107,6 +116,10 @@ Outcome LayerNameCollector::Read(CTextFile& file) {
 }
 
 Outcome LayerNameCollector::TakeGroup(CTextFile& file, LayerGroup& group) {
+    if (group.Is(9, "$ACADVER")) {
+        versionNext_ = true;
+        return Outcome::kRead;
+    }
     if (section_ == Section::kEntities) {
         if (group.code == 8) {
             TakeEntityLayer(group.value);
@@ -122,7 +135,7 @@ Outcome LayerNameCollector::TakeGroup(CTextFile& file, LayerGroup& group) {
         } else if (group.Is(0, "LAYER")) {
             table_ = Table::kLayerEntries;
         } else if (table_ == Table::kLayerEntries && group.code == 2) {
-            tableNames_.push_back(group.value);
+            tableNames_.push_back(decoder_.LayerName(group.value.str()));
         }
     }
     return Outcome::kRead;
@@ -133,17 +146,18 @@ void LayerNameCollector::TakeEntityLayer(const CString& name) {
         return;
     }
     lastEntityLayer_ = name.str();
-    if (entityFolded_.insert(CDxfLayerFilter::FoldedName(name)).second) {
-        entityLayers_.push_back(name);
+    CDxfLayerName layer = decoder_.LayerName(name.str());
+    if (entityFolded_.insert(CDxfLayerFilter::FoldedName(layer)).second) {
+        entityLayers_.push_back(std::move(layer));
     }
 }
 
 void LayerNameCollector::AppendEntityLayers() {
     std::unordered_set<std::string> listed;
-    for (const CString& name : tableNames_) {
+    for (const CDxfLayerName& name : tableNames_) {
         listed.insert(CDxfLayerFilter::FoldedName(name));
     }
-    for (const CString& name : entityLayers_) {
+    for (const CDxfLayerName& name : entityLayers_) {
         if (listed.count(CDxfLayerFilter::FoldedName(name)) == 0) {
             tableNames_.push_back(name);
         }
@@ -152,7 +166,7 @@ void LayerNameCollector::AppendEntityLayers() {
 
 } // namespace
 
-BOOL ReadDxfLayerNames(const char* path, std::vector<CString>& names) {
+BOOL ReadDxfLayerNames(const char* path, std::vector<CDxfLayerName>& names) {
     names.clear();
     CTextFile file;
     if (!file.Open(path, CFile::modeRead | CFile::typeText)) {

@@ -2,9 +2,10 @@
 // The layer names of a DXF file for the import dialog's list of layers: those of its layer
 // table in the table's order, then those its entities use that the table lacks, in the
 // order of their first use. A drawing may leave the layers of its entities out of the table;
-// the import reads them all the same, so the list offers them too.
+// the import reads them all the same, so the list offers them too. Names read as the
+// header's release tells (CDxfTextDecoder), as the import reads them.
 
-#include "platform/core/CString.h"
+#include "common/dxf/CDxfLayerName.h"
 
 #include <vector>
 
@@ -17,6 +18,6 @@ namespace merdok {
 // groups before it or a section or table has no name; FALSE after the text file's open
 // message, or after a beep and "ファイルが途中で終了しているため、読み込みできません" (the file
 // ends inside a group) or "ファイル読み込みエラーです". The names read before a failure stay.
-BOOL ReadDxfLayerNames(const char* path, std::vector<CString>& names);
+BOOL ReadDxfLayerNames(const char* path, std::vector<CDxfLayerName>& names);
 
 } // namespace merdok

@@ -99,7 +99,7 @@ TEST_F(DxfImportTest, AFailedOrEmptyImportLeavesTheModelAsItWas) {
     const struct {
         const char* what;
         std::string dxf;
-        std::vector<CString> layers;
+        std::vector<CDxfLayerName> layers;
         int clear;
         std::vector<std::string> messages;
     } cases[] = {
@@ -255,11 +255,11 @@ TEST_F(DxfImportTest, TheLayerTableGivesTheDialogItsNames) {
         SCOPED_TRACE(c.what);
         sink_.Clear();
         dir_.Write("layers.dxf", c.text);
-        std::vector<CString> names;
+        std::vector<CDxfLayerName> names;
         EXPECT_EQ(merdok::ReadDxfLayerNames(Path("layers.dxf").c_str(), names), c.result);
         std::vector<std::string> got;
-        for (const CString& name : names) {
-            got.emplace_back(name.GetString());
+        for (const CDxfLayerName& name : names) {
+            got.emplace_back(name.Shown().GetString());
         }
         EXPECT_EQ(got, c.names);
         EXPECT_EQ(sink_.MessagesUtf8(),

@@ -54,6 +54,10 @@ protected:
         return path;
     }
 
+    static std::string TextDrawing(const char* name) {
+        return std::string(VERRANT_TEST_DATA_DIR) + "/" + name;
+    }
+
 private:
     int runNumber_ = 0;
 };
@@ -114,6 +118,30 @@ TEST_F(DxfImportDump, LimitAndEndOfFileMessagesInTheOrderShown) {
     EXPECT_EQ(cut.json["messages"],
               Json::array({"ファイルが途中で終了しているため、読み込みできません\n" + cutPath}));
     EXPECT_EQ(cut.json["points"].size(), 2U); // the last LINE never ended
+}
+
+// Drawings as today's CAD programs write them (data/make_text_drawings.py): UTF-8 from release
+// 2007 on, \U+XXXX escapes in a Western code page, the suite's own code page in release 12.
+TEST_F(DxfImportDump, AJapaneseLayerImportsFromEachReleaseAndCodePage) {
+    for (const char* file : {"ground_r2010.dxf", "ground_r2000_ansi1252.dxf", "ground_r12_ansi932.dxf"}) {
+        SCOPED_TRACE(file);
+        DumpRun run = Run(TextDrawing(file), R"({"layer_lists": [["地表線"], [], []]})");
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.json["result"], 1);
+        EXPECT_EQ(run.json["messages"], Json::array());
+        ASSERT_EQ(run.json["points"].size(), 4U);
+        EXPECT_EQ(run.json["points"][3], (Json{{"number", 4}, {"x", 30.0}, {"y", 40.0}, {"kind", 1}}));
+        EXPECT_EQ(run.json["lines"].size(), 3U);
+    }
+}
+
+// Two layers that CP932 shows alike ("層〓"): the name asked for is the file's own.
+TEST_F(DxfImportDump, ALayerNameCp932CannotHoldImportsByTheFilesOwnName) {
+    DumpRun run = Run(TextDrawing("emoji_layers_r2010.dxf"), R"({"layer_lists": [[], ["層🙂"], []]})");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.json["result"], 1);
+    EXPECT_EQ(run.json["points"], (Json{{{"number", 1}, {"x", 0.0}, {"y", 5.0}, {"kind", 2}},
+                                        {{"number", 2}, {"x", 10.0}, {"y", 6.0}, {"kind", 2}}}));
 }
 
 TEST_F(DxfImportDump, BadSettingsOrArgumentsGiveStatusTwoAndNoOutput) {

@@ -46,7 +46,8 @@ void ReadLayerLists(const Json& lists, CDxfImportSettings& settings) {
             if (!name.is_string()) {
                 throw SettingsError("layer names must be strings");
             }
-            settings.layerLists[i].push_back(ToCp932(name.get<std::string>(), "a layer name"));
+            // As a DXF file of release 2007 or later spells it: also a name CP932 cannot hold.
+            settings.layerLists[i].push_back(CDxfLayerName::FromUnicode(name.get<std::string>()));
         }
     }
 }

@@ -52,6 +52,29 @@ protected:
         });
         view_->OnCmdMsg(ID_FILE_INPUT_DXF, CN_COMMAND, nullptr);
     }
+    // Opens the dialog on the file, picks the last listed layer shown as `shown`, reads it into
+    // an emptied model and answers Yes; the layers listed.
+    QStringList ImportListedLayer(const std::string& file, const QString& shown) {
+        document_->Model().m_strDxfFile = CString(file.c_str());
+        document_->Model().m_nDxfNewRead = 1;
+        QStringList listed;
+        platform::DialogScript::Queue([&listed, shown](CDialog& dialog) {
+            auto* list = qobject_cast<QListWidget*>(dialog.GetDlgItemWidget(CDxfFileDlg::kLayerList));
+            for (int row = 0; row < list->count(); ++row) {
+                listed << list->item(row)->text();
+            }
+            if (const int row = static_cast<int>(listed.lastIndexOf(shown)); row >= 0) {
+                list->item(row)->setSelected(true);
+            }
+            dialog.OnCmdMsg(CDxfFileDlg::kTakeLayersButton, CN_COMMAND, nullptr);
+            dialog.GetDlgItemWidget(IDOK)->setFocus();
+            dialog.OnOK();
+        });
+        sink_.Clear();
+        sink_.QueueAnswer(IDYES);
+        view_->OnCmdMsg(ID_FILE_INPUT_DXF, CN_COMMAND, nullptr);
+        return listed;
+    }
 };
 
 TEST_F(DxfDialogTest, RefusedEntriesSayWhyOnceAndAnAcceptedImportIsShownWhole) {
@@ -113,6 +136,26 @@ TEST_F(DxfDialogTest, ALayerOnlyTheEntitiesNameIsListedAndImportsWhenPicked) {
     EXPECT_EQ(listed, QStringList({"GL", "GROUND"}));
     ASSERT_EQ(document_->Model().m_mapNode.GetCount(), 2) << sink_.LastMessageUtf8();
     EXPECT_DOUBLE_EQ(document_->Model().m_mapNode.Lookup(0)->GetY(), 30.0) << "the line on GROUND";
+}
+
+// Drawings as today's CAD programs write them (common/dxf/tests/data/make_text_drawings.py):
+// UTF-8 from release 2007 on, \U+XXXX escapes in a Western code page, CP932 in release 12.
+TEST_F(DxfDialogTest, LayersOfEveryReleaseAreListedInTheSuitesTextAndTheOneChosenImports) {
+    const std::string data = std::string(VERRANT_SOURCE_DIR) + "/common/dxf/tests/data/";
+    const QString ground = QString::fromUtf8(u8"地表線");
+    for (const char* file : {"ground_r2010.dxf", "ground_r2000_ansi1252.dxf", "ground_r12_ansi932.dxf"}) {
+        SCOPED_TRACE(file);
+        const QStringList listed = ImportListedLayer(data + file, ground);
+        EXPECT_EQ(listed.count(ground), 1) << listed.join('|').toStdString();
+        ASSERT_EQ(document_->Model().m_mapNode.GetCount(), 4) << sink_.LastMessageUtf8();
+        EXPECT_DOUBLE_EQ(document_->Model().m_mapNode.Lookup(3)->GetY(), 40.0);
+    }
+    // Both names show alike: the one chosen is read by the file's own name.
+    const QString alike = QString::fromUtf8(u8"層〓");
+    const QStringList listed = ImportListedLayer(data + "emoji_layers_r2010.dxf", alike);
+    EXPECT_EQ(listed.count(alike), 2) << listed.join('|').toStdString();
+    ASSERT_EQ(document_->Model().m_mapNode.GetCount(), 2) << sink_.LastMessageUtf8();
+    EXPECT_DOUBLE_EQ(document_->Model().m_mapNode.Lookup(0)->GetY(), 5.0) << "the line on 層🙂";
 }
 
 TEST_F(DxfDialogTest, ACancelledImportAndAWrittenDxfLeaveTheModelUnchanged) {
