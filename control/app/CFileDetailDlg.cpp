@@ -225,8 +225,13 @@ void CFileDetailDlg::SetNameFromSelection() {
 }
 
 void CFileDetailDlg::OnOK() {
+    // A name the suite's text cannot hold would be taken as another name (a new file of it).
+    const QString shown = qobject_cast<QLineEdit*>(GetDlgItemWidget(kFileNameId))->text();
     CString typed;
-    GetDlgItemText(kFileNameId, typed);
+    if (!platform::FromQString(shown, typed)) {
+        AfxMessageBox(platform::UnholdablePathMessage(shown));
+        return;
+    }
     basnev::ChosenNameContext context{kind_, currentDirectory_, basnev::IsOpenableFile};
     CString path;
     switch (basnev::CheckChosenName(typed, context, path)) {

@@ -5,7 +5,6 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowFront.h"
 
-#include <QLineEdit>
 #include <QMainWindow>
 
 namespace basnev {
@@ -47,10 +46,12 @@ BOOL CMainFrame::OnClose() {
         return TRUE;
     }
     // Whatever way the window closes, the names shown are the ones kept for the next run, so
-    // that a name a child wrote back is never lost. Taken before the guard: the end of a
-    // session ends the run even when this close is refused.
-    if (auto* view = dynamic_cast<CMainView1*>(GetActiveView())) {
-        view->TakeOverSlotTexts();
+    // that a name a child wrote back is never lost. Taken before the guards: the end of a
+    // session ends the run even when this close is refused. A slot whose text was refused
+    // shows again the name that is kept, and the window stays for the user to see it.
+    auto* view = dynamic_cast<CMainView1*>(GetActiveView());
+    if (view && !view->TakeOverSlotTexts()) {
+        return FALSE;
     }
     if (IsProcessingProgramOpen()) {
         AfxMessageBox(u8"処理ﾌﾟﾛｸﾞﾗﾑ実行中のため、終了できません");
@@ -64,13 +65,8 @@ bool CMainFrame::BringToFront() {
 }
 
 bool CMainFrame::GetControlText(int controlId, CString& text) {
-    CView* view = GetActiveView();
-    auto* edit = view ? qobject_cast<QLineEdit*>(view->GetDlgItemWidget(controlId)) : nullptr;
-    if (!edit) {
-        return false;
-    }
-    text = platform::FromQStringLossy(edit->text());
-    return true;
+    auto* form = dynamic_cast<CMainView1*>(GetActiveView());
+    return form && form->SlotTextForOtherProgram(controlId, text);
 }
 
 bool CMainFrame::SetControlText(int controlId, const CString& text) {

@@ -50,15 +50,17 @@ enum ControlId {
 constexpr int kSlotLengthLimit = PATH_MAX - 1;
 const QColor kFormColor(255, 255, 210);
 
-// What is typed into a slot must stay a name the suite's files can hold (CP932: a character
-// it cannot hold would reach the settings file and the children as another name) and the
-// system can open (its path limit).
+// What is typed into a slot must stay a path the system can open (its path limit). A character
+// CP932 cannot hold is taken as typed: dropping it would make another name without a word; the
+// name is refused when it is used.
 class SlotNameValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override {
         CString bytes;
-        return platform::FromQString(input, bytes) && CFile::FitsPathLimit(bytes) ? Acceptable : Invalid;
+        const bool fits = platform::FromQString(input, bytes) ? CFile::FitsPathLimit(bytes)
+                                                              : input.toUtf8().size() < PATH_MAX;
+        return fits ? Acceptable : Invalid;
     }
 };
 
@@ -85,6 +87,20 @@ CBasnevApp* App() {
 
 bool Exists(const CString& path) {
     return basnev::FileExists(path);
+}
+
+// The slot's place in the names the form holds; -1 for another control.
+int SlotIndex(int editId) {
+    switch (editId) {
+    case kSectionEdit:
+        return 0;
+    case kMeasurementEdit:
+        return 1;
+    case kAnalysisEdit:
+        return 2;
+    default:
+        return -1;
+    }
 }
 
 } // namespace
@@ -157,31 +173,81 @@ void CMainView1::FitFrameToForm() {
     }
 }
 
-CString CMainView1::SlotText(int editId) const {
-    CString text;
-    GetDlgItemText(editId, text);
-    return text;
+QLineEdit* CMainView1::SlotEdit(int editId) const {
+    return SlotIndex(editId) < 0 ? nullptr : qobject_cast<QLineEdit*>(GetDlgItemWidget(editId));
 }
 
 bool CMainView1::SetSlotText(int editId, const CString& text) {
-    auto* edit = qobject_cast<QLineEdit*>(GetDlgItemWidget(editId));
-    if (!edit || (editId != kSectionEdit && editId != kMeasurementEdit && editId != kAnalysisEdit)) {
+    QLineEdit* edit = SlotEdit(editId);
+    if (!edit) {
         return false;
     }
     const QString shown = platform::ToQString(text);
     edit->setMaxLength(std::max(kSlotLengthLimit, static_cast<int>(shown.size())));
     edit->setText(shown);
     edit->end(false); // a long path shows its end: the file's name
+    heldTexts_[static_cast<std::size_t>(SlotIndex(editId))] = text;
     return true;
 }
 
-basnev::SlotTexts CMainView1::CurrentSlotTexts() const {
-    return {SlotText(kSectionEdit), SlotText(kMeasurementEdit), SlotText(kAnalysisEdit)};
+bool CMainView1::TypedSlotText(int editId, CString& text) const {
+    const QLineEdit* edit = SlotEdit(editId);
+    if (!edit) {
+        return false;
+    }
+    // A name left as it was set goes on byte for byte, even one whose bytes do not all decode.
+    const CString& held = heldTexts_[static_cast<std::size_t>(SlotIndex(editId))];
+    if (edit->text() == platform::ToQString(held)) {
+        text = held;
+        return true;
+    }
+    return platform::FromQString(edit->text(), text);
 }
 
-void CMainView1::TakeOverSlotTexts() {
-    const basnev::SlotTexts texts = CurrentSlotTexts();
-    App()->SetFormNames(texts.section, texts.measurement, texts.analysis);
+bool CMainView1::SlotTextForOtherProgram(int editId, CString& text) const {
+    if (!SlotEdit(editId)) {
+        return false;
+    }
+    // A typed name that cannot be held stays shown until it is used here, where it is refused.
+    if (!TypedSlotText(editId, text)) {
+        text = heldTexts_[static_cast<std::size_t>(SlotIndex(editId))];
+    }
+    return true;
+}
+
+bool CMainView1::UseSlotText(int editId, CString& text) {
+    QLineEdit* edit = SlotEdit(editId);
+    if (!edit) {
+        return false;
+    }
+    CString& held = heldTexts_[static_cast<std::size_t>(SlotIndex(editId))];
+    if (TypedSlotText(editId, text)) {
+        held = text;
+        return true;
+    }
+    // Any other name, with the character left out or replaced, would be another file.
+    AfxMessageBox(platform::UnholdablePathMessage(edit->text()));
+    SetSlotText(editId, held);
+    return false;
+}
+
+bool CMainView1::UseSlotTexts(std::initializer_list<int> editIds, basnev::SlotTexts& texts) {
+    bool usable = true;
+    for (const int editId : editIds) {
+        CString& text = editId == kSectionEdit       ? texts.section
+                        : editId == kMeasurementEdit ? texts.measurement
+                                                     : texts.analysis;
+        usable = UseSlotText(editId, text) && usable;
+    }
+    return usable;
+}
+
+bool CMainView1::TakeOverSlotTexts() {
+    basnev::SlotTexts texts;
+    const bool usable = UseSlotTexts({kSectionEdit, kMeasurementEdit, kAnalysisEdit}, texts);
+    // A refused slot hands over the name it held before, shown again in it.
+    App()->SetFormNames(heldTexts_[0], heldTexts_[1], heldTexts_[2]);
+    return usable;
 }
 
 void CMainView1::StartChildProgram(const basnev::LaunchRequest& request) {
@@ -205,23 +271,38 @@ void CMainView1::StartChildProgram(const basnev::LaunchRequest& request) {
 }
 
 void CMainView1::OnSectionModel() {
-    StartChildProgram(basnev::SectionModelRequest(CurrentSlotTexts(), Exists));
+    basnev::SlotTexts texts;
+    if (UseSlotTexts({kSectionEdit}, texts)) {
+        StartChildProgram(basnev::SectionModelRequest(texts, Exists));
+    }
 }
 void CMainView1::OnMeasureInput() {
-    StartChildProgram(basnev::MeasureInputRequest(CurrentSlotTexts(), Exists));
+    basnev::SlotTexts texts;
+    if (UseSlotTexts({kMeasurementEdit, kSectionEdit}, texts)) {
+        StartChildProgram(basnev::MeasureInputRequest(texts, Exists));
+    }
 }
 void CMainView1::OnSlipAnalysis() {
-    StartChildProgram(basnev::SlipAnalysisRequest(CurrentSlotTexts(), Exists));
+    basnev::SlotTexts texts;
+    if (UseSlotTexts({kSectionEdit, kMeasurementEdit, kAnalysisEdit}, texts)) {
+        StartChildProgram(basnev::SlipAnalysisRequest(texts, Exists));
+    }
 }
 void CMainView1::OnDrawingEdit() {
     StartChildProgram(basnev::DrawingEditRequest());
 }
 void CMainView1::OnAnalysisLog() {
-    StartChildProgram(basnev::AnalysisLogRequest(CurrentSlotTexts()));
+    basnev::SlotTexts texts;
+    if (UseSlotTexts({kAnalysisEdit}, texts)) {
+        StartChildProgram(basnev::AnalysisLogRequest(texts));
+    }
 }
 
 void CMainView1::OnSetFileButton(int kind, int editId) {
-    CString name = SlotText(editId);
+    CString name;
+    if (!UseSlotText(editId, name)) {
+        return;
+    }
     name.Trim();
     if (!name.IsEmpty() && !basnev::FileExists(name) && !basnev::CanCreateFile(name)) {
         AfxMessageBox(u8"指定ﾌｧｲﾙ名ｴﾗｰ !!! ｸﾘｱして再度設定ﾎﾞﾀﾝをｸﾘｯｸして下さい");
@@ -249,7 +330,11 @@ bool CMainView1::ReplaceReferencedNames(const CString& analysisPath) {
         return false;
     }
     // Names as the file system spells them: a difference in letter case is a different file.
-    if (section != SlotText(kSectionEdit) || measurement != SlotText(kMeasurementEdit)) {
+    const auto differs = [this](int editId, const CString& name) {
+        CString shown;
+        return !TypedSlotText(editId, shown) || shown != name;
+    };
+    if (differs(kSectionEdit, section) || differs(kMeasurementEdit, measurement)) {
         CString question;
         question.Format(
             CString(u8"解析ﾌｧｲﾙで使用しているﾌｧｲﾙは以下の通りです。\n\n  断面ﾌｧｲﾙ %s\n  計測ﾌｧｲﾙ %s\n\n"
@@ -307,7 +392,9 @@ void CMainView1::OnExit() {
         AfxMessageBox(u8"本ｼｽﾃﾑのﾌﾟﾛｸﾞﾗﾑが実行されているため、終了できません");
         return;
     }
-    TakeOverSlotTexts();
+    if (!TakeOverSlotTexts()) {
+        return;
+    }
     if (CFrameWnd* frame = GetParentFrame()) {
         if (QWidget* window = frame->GetWidget()) {
             window->close();

@@ -8,7 +8,11 @@
 #include "control/core/ChildLaunch.h"
 #include "platform/ui/CFormView.h"
 
+#include <array>
 #include <functional>
+#include <initializer_list>
+
+class QLineEdit;
 
 namespace basnev {
 
@@ -32,12 +36,15 @@ public:
 
     // Runs the file list chooser for a slot kind on name; true when a file was confirmed.
     bool ChooseFile(int kind, CString& name);
-    // Hands the texts of the three slots to the application, which stores them at exit.
-    void TakeOverSlotTexts();
-    basnev::SlotTexts CurrentSlotTexts() const;
+    // Hands the names of the three slots to the application, which stores them at exit; false
+    // when a slot's text was refused (told, and the name it held before is handed over).
+    bool TakeOverSlotTexts();
     // Shows a name in slot edit 231, 232 or 233 whole, scrolled to its end; false for another
-    // control id. Typing takes any path up to the system's limit.
+    // control id. Typing takes any path up to the system's limit, as typed.
     bool SetSlotText(int editId, const CString& text);
+    // A slot's name as another program reads it: the name it held before while what was typed
+    // cannot be held; false for another control id.
+    bool SlotTextForOtherProgram(int editId, CString& text) const;
 
     // Replaces the chooser (tests answer it without a dialog).
     using Chooser = std::function<bool(int kind, CString& name, CString& directory)>;
@@ -59,12 +66,21 @@ private:
     // does not read (its read error told), so that no slot takes a file refused just now.
     bool ReplaceReferencedNames(const CString& analysisPath);
     void PutReferencedName(int editId, const CString& name, const char8_t* notFoundMessage);
-    CString SlotText(int editId) const;
+    QLineEdit* SlotEdit(int editId) const;
+    // The slot's text in the suite's text; false when it holds a character CP932 cannot hold.
+    bool TypedSlotText(int editId, CString& text) const;
+    // The slot's text for use: a text CP932 cannot hold is refused with the suite's message and
+    // the slot gets back the name it held before.
+    bool UseSlotText(int editId, CString& text);
+    // Uses the named slots into texts; false when any was refused (each one told).
+    bool UseSlotTexts(std::initializer_list<int> editIds, basnev::SlotTexts& texts);
 
     process::LaunchThrottle throttle_;
     CSharedNameBuffer nameBuffer_;
     Chooser chooser_;
     Starter starter_;
+    // Per slot the name it was last set to or last used with: what a refused text returns to.
+    std::array<CString, 3> heldTexts_;
 };
 
 } // namespace basnev

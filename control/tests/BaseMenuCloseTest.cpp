@@ -150,5 +150,32 @@ TEST_F(BaseMenuCloseTest, ARefusedExitButtonStillHandsItsTextsOverAndTheNextClos
     EXPECT_EQ(SettingUtf8("FileName2"), "second.sec");
 }
 
+// A name the suite's text cannot hold is refused at the close as at the buttons: the first close
+// shows the slot's kept name again and stays open, the next one keeps that name.
+TEST_F(BaseMenuCloseTest, ACloseRefusesATypedNameTheSuitesTextCannotHoldAndKeepsTheNameHeldBefore) {
+    WriteSettings("", "/d/old.sec", "/d/old.dis", "");
+    OpenBaseMenu();
+    struct Close {
+        std::function<void()> attempt;
+        int slot;
+        std::string typed;
+        std::string held;
+    };
+    const Close closes[] = {
+        {[this] { CloseBox(); }, kSectionSlot, Utf8(u8"/d/絵文字😀/E.sec"), "/d/old.sec"},
+        {[this] { Button(kExitButton)->click(); }, kMeasurementSlot, Utf8(u8"/d/E😀.dis"), "/d/old.dis"}};
+    for (const Close& close : closes) {
+        sink_->Clear();
+        TypeIntoSlot(close.slot, close.typed);
+        ASSERT_FALSE(ClosedAfter(close.attempt));
+        EXPECT_EQ(sink_->MessageCount(), 1);
+        EXPECT_EQ(SlotUtf8(close.slot), close.held);
+    }
+    ASSERT_TRUE(ClosedAfter([this] { Button(kExitButton)->click(); }));
+    TheApp().ExitInstance();
+    EXPECT_EQ(SettingUtf8("FileName2"), "/d/old.sec");
+    EXPECT_EQ(SettingUtf8("FileName3"), "/d/old.dis");
+}
+
 } // namespace
 } // namespace basnev_test

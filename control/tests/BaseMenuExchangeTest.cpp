@@ -121,15 +121,29 @@ TEST_F(BaseMenuExchangeTest, SlotsTakeAnyPathUpToTheSystemLimitAndShowItsEnd) {
     EXPECT_TRUE(ShowsItsEnd(measurement));
 }
 
-TEST_F(BaseMenuExchangeTest, ASlotTakesNoCharacterTheSuitesFilesCannotName) {
+// A slot keeps what is typed as typed; a name the suite's text cannot hold reaches no other
+// program and no settings file: they get the name the slot held before.
+TEST_F(BaseMenuExchangeTest, ATypedNameTheSuitesTextCannotHoldReachesNoOtherProgramNorTheSettings) {
+    WriteSettings("", Utf8(u8"/d/斜面.sec"), "", "");
     OpenBaseMenu();
-    QLineEdit* edit = Slot(kSectionSlot);
-    edit->insert(QString::fromUtf8(reinterpret_cast<const char*>(u8"/d/斜面①")));
-    edit->insert(QString::fromUtf8(reinterpret_cast<const char*>(u8"café")));
-    edit->insert(QString::fromUtf8(reinterpret_cast<const char*>(u8"Ａ.sec")));
-    EXPECT_EQ(SlotUtf8(kSectionSlot), Utf8(u8"/d/斜面①Ａ.sec"));
+    const std::string typed = Utf8(u8"/d/斜面①café.sec");
+    TypeIntoSlot(kSectionSlot, typed);
+    EXPECT_EQ(SlotUtf8(kSectionSlot), typed);
+    EXPECT_EQ(Exchange({"r:231"}), Utf8(u8"r 231 Unchanged /d/斜面.sec\n"));
+    EXPECT_EQ(SlotUtf8(kSectionSlot), typed);
+    EXPECT_EQ(sink_->MessageCount(), 0);
+
     TheApp().SetFormNames("", "", "");
-    Form()->TakeOverSlotTexts();
+    EXPECT_FALSE(Form()->TakeOverSlotTexts());
+    EXPECT_EQ(platform::Cp932ToUtf8(TheApp().SlotNames().section.str()), Utf8(u8"/d/斜面.sec"));
+    EXPECT_EQ(SlotUtf8(kSectionSlot), Utf8(u8"/d/斜面.sec"));
+    EXPECT_EQ(sink_->MessagesUtf8(),
+              std::vector<std::string>{Utf8(u8"斜面①caf?.sec\nﾌｧｲﾙ名に使用できない文字が含まれています")});
+
+    // What CP932 holds goes through as typed.
+    TypeIntoSlot(kSectionSlot, Utf8(u8"/d/斜面①Ａ.sec"));
+    EXPECT_EQ(Exchange({"r:231"}), Utf8(u8"r 231 Unchanged /d/斜面①Ａ.sec\n"));
+    EXPECT_TRUE(Form()->TakeOverSlotTexts());
     EXPECT_EQ(platform::Cp932ToUtf8(TheApp().SlotNames().section.str()), Utf8(u8"/d/斜面①Ａ.sec"));
 }
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTest>
 #include <cstdlib>
 
 namespace basnev_test {
@@ -121,6 +122,20 @@ std::string BaseMenuTest::SlotUtf8(int id) const {
 
 void BaseMenuTest::SetSlotUtf8(int id, const std::string& text) const {
     ASSERT_TRUE(Form()->SetSlotText(id, CString(Cp932(text))));
+}
+
+void BaseMenuTest::TypeIntoSlot(int id, const std::string& utf8) const {
+    QLineEdit* edit = Slot(id);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    // One key event per character, each with its text, as a keyboard or an input method gives
+    // it (a character outside the BMP arrives whole, never as two halves).
+    const QString text = QString::fromStdString(utf8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+        i += length - 1;
+    }
 }
 
 CString BaseMenuTest::DataPath(const std::string& name) const {

@@ -73,6 +73,8 @@ protected:
     void SetSlotUtf8(int id, const char8_t* text) const {
         SetSlotUtf8(id, std::string(platform::Utf8(text)));
     }
+    // Types over the slot's whole text as a user does, key by key.
+    void TypeIntoSlot(int id, const std::string& utf8) const;
 
     // A path in the data directory, UTF-8 and CP932.
     std::string DataFile(const std::string& name) const { return data_.File(name); }

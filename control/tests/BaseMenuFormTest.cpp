@@ -5,6 +5,7 @@
 
 #include "platform/core/CodePage.h"
 #include "platform/core/ModulePath.h"
+#include "platform/ui/QtText.h"
 #include "testsupport/NamedMessage.h"
 
 #include <QLineEdit>
@@ -24,6 +25,7 @@ enum ButtonId {
     kSlipAnalysisButton = 106,
     kDrawingEditButton = 108,
     kAnalysisLogButton = 109,
+    kSectionSetButton = 119,
 };
 
 struct Launch {
@@ -146,6 +148,36 @@ TEST_F(BaseMenuFormTest, AnalysisIsRefusedStepByStepThenGetsThreeNames) {
     EXPECT_EQ(launches_[0].program, "torvan");
     EXPECT_EQ(launches_[0].arguments,
               (Arguments{"@", DataFile(u8"解析 1.slo"), DataFile("s.sec"), DataFile("m.dis")}));
+}
+
+// A character the suite's text cannot hold was dropped as it was typed: another name reached
+// the section editor, which began a new model in a folder that does not exist.
+TEST_F(BaseMenuFormTest, ATypedNameTheSuitesTextCannotHoldIsRefusedStartsNothingAndTheSlotGetsItsNameBack) {
+    data_.Write("old.sec", "x");
+    WriteSettings("", DataFile("old.sec"), "", "");
+    OpenRecordingForm();
+    int chooserCalls = 0;
+    Form()->SetChooser([&chooserCalls](int, CString&, CString&) { return ++chooserCalls, false; });
+    const std::string typed = DataFile(u8"絵文字😀/E.sec");
+    for (const int button : {kSectionModelButton, kSectionSetButton}) {
+        TypeIntoSlot(kSectionSlot, typed);
+        EXPECT_EQ(SlotUtf8(kSectionSlot), typed);
+        Button(button)->click();
+        EXPECT_EQ(SlotUtf8(kSectionSlot), DataFile("old.sec"));
+    }
+    // The file dialogs' message, naming the folder it cannot hold.
+    const std::string refusal =
+        platform::Cp932ToUtf8(platform::UnholdablePathMessage(QString::fromStdString(typed)).str());
+    EXPECT_TRUE(refusal.starts_with(Utf8(u8"絵文字")));
+    EXPECT_TRUE(refusal.ends_with(Utf8(u8"\nﾌｫﾙﾀﾞ名に使用できない文字が含まれています")));
+    EXPECT_EQ(sink_->MessagesUtf8(), (std::vector<std::string>{refusal, refusal}));
+    EXPECT_TRUE(launches_.empty());
+    EXPECT_EQ(chooserCalls, 0);
+
+    // A refusal starts nothing, not even the click throttle: the name held starts at once.
+    Button(kSectionModelButton)->click();
+    ASSERT_EQ(launches_.size(), 1u);
+    EXPECT_EQ(launches_[0].arguments, Arguments{DataFile("old.sec")});
 }
 
 TEST_F(BaseMenuFormTest, DrawingViewerGetsNothingAndLogViewerTheAnalysisLog) {

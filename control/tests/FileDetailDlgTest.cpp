@@ -224,6 +224,22 @@ TEST_F(FileDetailDlgTest, ANewNameIsConfirmedOnlyByYes) {
     EXPECT_EQ(sink_->MessagesUtf8(), (Texts{question, question}));
 }
 
+// A character the suite's text cannot hold became "?", so that a new file of another name was
+// offered: such a name is refused with the file dialogs' message and the dialog stays.
+TEST_F(FileDetailDlgTest, ANameTheSuitesTextCannotHoldIsRefusedNeverOfferedAsAnotherName) {
+    basnev::CFileDetailDlg dialog(kAnalysisKind, "", data_.Path().string(), nullptr);
+    const int result = RunModal(dialog, [&dialog] {
+        auto* edit = qobject_cast<QLineEdit*>(dialog.GetDlgItemWidget(basnev::CFileDetailDlg::kFileNameId));
+        edit->setText(QString::fromUtf8(reinterpret_cast<const char*>(u8"解析😀")));
+        qobject_cast<QPushButton*>(dialog.GetDlgItemWidget(IDOK))->click();
+        EXPECT_TRUE(dialog.Dialog()->isVisible());
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    ASSERT_EQ(sink_->MessageCount(), 1);
+    EXPECT_TRUE(sink_->LastMessageUtf8().starts_with(Utf8(u8"解析")));
+    EXPECT_TRUE(sink_->LastMessageUtf8().ends_with(Utf8(u8"\nﾌｧｲﾙ名に使用できない文字が含まれています")));
+}
+
 TEST_F(FileDetailDlgTest, TheDirectoryListGoesDownAndTheChosenFileComesFromThere) {
     WriteAnalysisDirectory();
     std::filesystem::create_directory(DataFile("sub"));

@@ -76,7 +76,7 @@ void CViewerDoc::SetPathName(LPCTSTR path, BOOL addToMru) {
 }
 
 bool CViewerDoc::ReopenPlotFiles() {
-    if (!IsPlotOutput() || m_strPathName.IsEmpty() || !SaveModified()) {
+    if (!IsPlotOutput() || m_strPathName.IsEmpty() || !MayDropChanges()) {
         return false;
     }
     CWaitCursor wait;
@@ -93,6 +93,12 @@ bool CViewerDoc::ReopenPlotFiles() {
     data_ = std::move(fresh);
     SetModifiedFlag(FALSE);
     return true;
+}
+
+// Reading the plot files again replaces the drawing: texts edited since it was read are lost.
+bool CViewerDoc::MayDropChanges() const {
+    return !IsModified() || AfxMessageBox(u8"変更したデータが失われますが、よろしいですか？",
+                                          MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 BOOL CViewerDoc::OnSaveDocument(LPCTSTR path) {

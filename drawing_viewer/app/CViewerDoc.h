@@ -2,7 +2,8 @@
 // The viewer's document as the window side sees it: one drawing (the data side, CMainDoc)
 // read from a plot index (".p00") or a figure file (".pfg"), the template deciding which.
 // Either kind saves as a figure file, never over the index file. Reopen reads the plot
-// files into a fresh drawing and swaps it in only when the reading succeeded.
+// files into a fresh drawing and swaps it in only when the reading succeeded, after the user
+// let unsaved edits go.
 
 #include "drawing_viewer/core/CMainDoc.h"
 
@@ -26,7 +27,8 @@ public:
     CMainDoc& Data() { return *data_; }
     const CMainDoc& Data() const { return *data_; }
     bool IsPlotOutput() const;
-    // Reads the plot files again; false (the drawing kept) when they cannot be read.
+    // Reads the plot files again; false (the drawing kept) when the user keeps unsaved edits
+    // or the files cannot be read.
     bool ReopenPlotFiles();
 
     // The save dialog for a figure file; true when saved.
@@ -34,6 +36,8 @@ public:
 
 private:
     const char* TemplateExtension() const;
+    // True when the drawing holds no unsaved edits or the user lets them go.
+    bool MayDropChanges() const;
     void OnFileSave();
     bool SaveOverOwnFile();
     void OnFileSaveAs();

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QValidator>
 
+#include <cstring>
 #include <utility>
 
 namespace zapho {
@@ -102,8 +103,10 @@ TEST_F(TextEditingTest, AClickPlacesATurnedStringAndAClickOnItEditsIt) {
     EXPECT_EQ(edited.m_nEscapement, 2700);
 }
 
-// A drawing of plot files with an added text asks before closing or reading the plot files
-// again: Cancel keeps the text, No drops it and leaves the drawing unmodified.
+// A drawing of plot files with an added text asks before closing: Cancel keeps the text, No
+// closes without saving. Reading the plot files again asks first whether the edits may be lost
+// (it dropped them without a word): No keeps the drawing as it is, Yes reads the files again;
+// an unedited drawing reads them at once.
 TEST_F(TextEditingTest, ClosingOrReopeningAnEditedDrawingAsksFirst) {
     const auto typeText = [this] {
         view_->RouteCommand(ID_STRING_INPUT);
@@ -111,29 +114,47 @@ TEST_F(TextEditingTest, ClosingOrReopeningAnEditedDrawingAsksFirst) {
         Click(1000, 1500);
         ASSERT_TRUE(Modified());
     };
-    const std::string question = index_ + platform::Utf8(u8" に行った変更を保存しますか?");
+    const std::string closeQuestion = index_ + platform::Utf8(u8" に行った変更を保存しますか?");
+    const std::string reopenQuestion = platform::Utf8(u8"変更したデータが失われますが、よろしいですか？");
     const auto command = [this](UINT id, int answer) {
         sink_->Clear();
         sink_->QueueAnswer(answer);
         view_->RouteCommand(id);
         Events();
     };
+    const auto pageCount = [this] { return view_->Data().m_drawing.PageCount(); };
+    // The plot files as a new drawing run leaves them: one page now.
+    const auto newRun = [this] { plots_.Write("plot.p00", std::string(kIndex, std::strchr(kIndex, 't'))); };
+
+    newRun();
+    view_->RouteCommand(ID_PLOT_REOPEN);
+    Events();
+    EXPECT_EQ(sink_->MessageCount(), 0);
+    EXPECT_EQ(pageCount(), 1);
+    plots_.Write("plot.p00", kIndex);
+
     typeText();
-    for (const UINT id : {UINT(ID_FILE_CLOSE), UINT(ID_PLOT_REOPEN)}) {
-        SCOPED_TRACE(id);
-        command(id, IDCANCEL);
-        EXPECT_EQ(sink_->LastMessageUtf8(), question);
-        ASSERT_EQ(FindView(), view_);
-        EXPECT_EQ(view_->PageTexts().size(), 1U);
-        EXPECT_TRUE(Modified());
-    }
     command(ID_PLOT_REOPEN, IDNO);
-    EXPECT_EQ(sink_->LastMessageUtf8(), question);
+    EXPECT_EQ(sink_->MessagesUtf8(), std::vector<std::string>{reopenQuestion});
+    EXPECT_EQ(view_->PageTexts().size(), 1U);
+    EXPECT_TRUE(Modified());
+    EXPECT_EQ(pageCount(), 1) << "not read again";
+
+    command(ID_FILE_CLOSE, IDCANCEL);
+    EXPECT_EQ(sink_->MessagesUtf8(), std::vector<std::string>{closeQuestion});
+    ASSERT_EQ(FindView(), view_);
+    EXPECT_EQ(view_->PageTexts().size(), 1U);
+    EXPECT_TRUE(Modified());
+
+    command(ID_PLOT_REOPEN, IDYES);
+    EXPECT_EQ(sink_->MessagesUtf8(), std::vector<std::string>{reopenQuestion});
     EXPECT_EQ(view_->PageTexts().size(), 0U);
     EXPECT_FALSE(Modified());
+    EXPECT_EQ(pageCount(), 3);
+
     typeText();
     command(ID_FILE_CLOSE, IDNO);
-    EXPECT_EQ(sink_->LastMessageUtf8(), question);
+    EXPECT_EQ(sink_->LastMessageUtf8(), closeQuestion);
     EXPECT_EQ(FindView(), nullptr);
 }
 
