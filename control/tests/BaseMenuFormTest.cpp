@@ -165,11 +165,8 @@ TEST_F(BaseMenuFormTest, ATypedNameTheSuitesTextCannotHoldIsRefusedStartsNothing
         Button(button)->click();
         EXPECT_EQ(SlotUtf8(kSectionSlot), DataFile("old.sec"));
     }
-    // The file dialogs' message, naming the folder it cannot hold.
-    const std::string refusal =
-        platform::Cp932ToUtf8(platform::UnholdablePathMessage(QString::fromStdString(typed)).str());
-    EXPECT_TRUE(refusal.starts_with(Utf8(u8"絵文字")));
-    EXPECT_TRUE(refusal.ends_with(Utf8(u8"\nﾌｫﾙﾀﾞ名に使用できない文字が含まれています")));
+    // The file dialogs' message, naming the folder it cannot hold with one mark for the character.
+    const std::string refusal = Utf8(u8"絵文字?\nﾌｫﾙﾀﾞ名に使用できない文字が含まれています");
     EXPECT_EQ(sink_->MessagesUtf8(), (std::vector<std::string>{refusal, refusal}));
     EXPECT_TRUE(launches_.empty());
     EXPECT_EQ(chooserCalls, 0);

@@ -27,10 +27,14 @@ CString FromQStringLossy(const QString& text) {
     if (FromQString(text, out)) {
         return out;
     }
+    // One mark per character, so a character beyond the basic plane (a surrogate pair) is one '?'.
     QString cleaned;
-    for (QChar ch : text) {
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
         CString one;
-        cleaned += FromQString(QString(ch), one) ? ch : QChar('?');
+        cleaned += FromQString(character, one) ? character : QString('?');
+        i += length;
     }
     FromQString(cleaned, out);
     return out;
