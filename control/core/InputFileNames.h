@@ -23,7 +23,8 @@ InputFileNames LoadInputFileNames(const CString& settingsPath);
 // Writes, in the order FileName1 to FileName4, the names that differ from those read at
 // start-up (asRead); nothing when none does. Another base menu on the same settings file
 // (one per display) may have set a slot since: a slot left as read must not put the old name
-// back. False when the file could not be written.
+// back. A name a settings line cannot hold (one with a line end) is not written: the file keeps
+// what it had for that slot. False when the file could not be written.
 bool SaveInputFileNames(const CString& settingsPath, const InputFileNames& asRead,
                         const InputFileNames& names);
 

@@ -5,13 +5,14 @@
 
 #include "platform/core/CodePage.h"
 #include "platform/core/ModulePath.h"
-#include "platform/ui/QtText.h"
+#include "testsupport/LineEndFolder.h"
 #include "testsupport/NamedMessage.h"
 
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
 #include <vector>
 
 namespace basnev_test {
@@ -189,6 +190,26 @@ TEST_F(BaseMenuFormTest, DrawingViewerGetsNothingAndLogViewerTheAnalysisLog) {
     launch = LaunchWith(kAnalysisLogButton, "", "", "");
     EXPECT_EQ(launch.program, "wenux");
     EXPECT_EQ(launch.arguments, Arguments{});
+}
+
+// Names with line ends in the slots start their program as any other and are the slots' for
+// this run only: the settings file keeps the names it had and none of the names' lines.
+TEST_F(BaseMenuFormTest, SlotNamesWithLineEndsStartTheirProgramButAreNeverKept) {
+    WriteSettings("/p/plan.hor", "/d/s.sec", "/d/m.dis", "/d/a.slo");
+    const std::filesystem::path settings = DataFile("BASNEV.INI");
+    const std::vector<std::string> keys = testsupport::LineEndFolder::KeysOf(settings);
+    const testsupport::LineEndFolder folder(data_.Path(),
+                                            {"data/sample.sec", "data/sample.dis", "data/sample.slo"});
+    const Arguments names = {folder.File("sample.slo"), folder.File("sample.sec"), folder.File("sample.dis")};
+    const Launch launch = LaunchWith(kSlipAnalysisButton, names[1], names[2], names[0]);
+    EXPECT_EQ(launch.program, "torvan");
+    EXPECT_EQ(launch.arguments, names);
+    Frame()->MainWindow()->close();
+    ASSERT_TRUE(SpinUntil([this] { return !IsBaseMenuOpen(); }));
+    TheApp().ExitInstance();
+    EXPECT_TRUE(testsupport::LineEndFolder::HoldsOnly(settings, keys));
+    EXPECT_EQ(SettingUtf8("FileName2"), "/d/s.sec");
+    EXPECT_EQ(SettingUtf8("FileName4"), "/d/a.slo");
 }
 
 TEST_F(BaseMenuFormTest, ASecondClickWithinASecondIsDroppedWhateverTheButton) {

@@ -233,14 +233,27 @@ bool ProfileFile::WriteString(const CString& section, const CString& key, const 
     return WriteStrings({{section, key, value}});
 }
 
+bool ProfileFile::LineCanHold(const CString& text) {
+    return text.str().find_first_of("\r\n") == std::string::npos;
+}
+
 bool ProfileFile::WriteStrings(const std::vector<Entry>& entries) const {
+    std::vector<const Entry*> held;
+    for (const Entry& entry : entries) {
+        if (LineCanHold(entry.section) && LineCanHold(entry.key) && LineCanHold(entry.value)) {
+            held.push_back(&entry);
+        }
+    }
+    if (held.empty()) {
+        return true;
+    }
     const Snapshot& current = Current();
     if (current.oversized) {
         return false; // what lies past the part read would be lost
     }
     std::vector<Line> lines = current.lines;
-    for (const Entry& entry : entries) {
-        SetEntry(lines, entry.section.str(), entry.key.str(), entry.value.str());
+    for (const Entry* entry : held) {
+        SetEntry(lines, entry->section.str(), entry->key.str(), entry->value.str());
     }
     if (!WriteWhole(path_, lines)) {
         ReportSettingsWriteFailure(path_);

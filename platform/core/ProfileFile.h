@@ -9,6 +9,8 @@
 // regular file is). Writing changes only the line of the key (or
 // appends the key to its section, or the section to the file); all other bytes stay as they were. New lines
 // end in CR LF. The file is replaced through a temporary file, so a failed write leaves the old file intact.
+// A text holding a CR or LF would end its line and start others (a section or key of its own
+// read on the next start): such an entry is never written (LineCanHold).
 
 #include "platform/core/CString.h"
 
@@ -31,7 +33,9 @@ public:
     int GetInt(const CString& section, const CString& key, int defaultValue) const;
 
     // False when the file cannot be written (the old file is then unchanged); the first
-    // failure of a file in the process is told in a message naming it.
+    // failure of a file in the process is told in a message naming it. An entry whose section,
+    // key or value a line cannot hold is passed over without a word (the callers keep such
+    // names for the run only, and nothing of it failed): the file keeps what it had there.
     bool WriteString(const CString& section, const CString& key, const CString& value) const;
     bool WriteInt(const CString& section, const CString& key, int value) const;
 
@@ -42,6 +46,10 @@ public:
     };
     // Writes many values with one replacement of the file, each as WriteString would.
     bool WriteStrings(const std::vector<Entry>& entries) const;
+
+    // Whether a settings line can hold the text: one without CR and LF. Every caller that
+    // would keep a name the user chose asks this first and keeps such a name for the run only.
+    static bool LineCanHold(const CString& text);
 
     static constexpr std::size_t kLargestFile = 1024 * 1024;
 

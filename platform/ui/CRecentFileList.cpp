@@ -15,17 +15,21 @@ CString EntryKey(int index) {
 }
 } // namespace
 
-void CRecentFileList::Add(const CString& path) {
+bool CRecentFileList::Add(const CString& path) {
     if (path.IsEmpty()) {
-        return;
+        return false;
     }
     // An entry is chosen later from wherever the program then runs.
     const CString full(platform::FullPathName(path.str()));
+    if (!platform::ProfileFile::LineCanHold(full)) {
+        return false; // the settings file could not keep it
+    }
     paths_.erase(std::remove(paths_.begin(), paths_.end(), full), paths_.end());
     paths_.insert(paths_.begin(), full);
     if (static_cast<int>(paths_.size()) > maxSize_) {
         paths_.resize(static_cast<std::size_t>(maxSize_));
     }
+    return true;
 }
 
 void CRecentFileList::Remove(int index) {

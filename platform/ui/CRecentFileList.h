@@ -1,7 +1,8 @@
 #pragma once
 // The most-recently-used file list: newest first, at most a given number of entries, each
 // path once (compared exactly) by its full name. Stored in the settings file as section
-// "Recent File List", keys "File1".."FileN".
+// "Recent File List", keys "File1".."FileN". A name a settings line cannot hold (one with a
+// line end) never enters the list: the file itself opens and saves as any other.
 
 #include "platform/core/CString.h"
 
@@ -15,7 +16,8 @@ class CRecentFileList {
 public:
     explicit CRecentFileList(int maxSize = 4) : maxSize_(maxSize) {}
 
-    void Add(const CString& path);
+    // False when the name did not enter the list (empty, or one a settings line cannot hold).
+    bool Add(const CString& path);
     void Remove(int index);
     int GetSize() const { return static_cast<int>(paths_.size()); }
     const CString& operator[](int index) const { return paths_[static_cast<std::size_t>(index)]; }

@@ -192,8 +192,9 @@ void CWinApp::AddToRecentFileList(LPCTSTR path) {
     if (!path || !*path) {
         return;
     }
-    recentFiles_->Add(path);
-    SaveStdProfileSettings();
+    if (recentFiles_->Add(path)) {
+        SaveStdProfileSettings();
+    }
     KeepFileDialogFolder(platform::FileDialogFolder::FolderOf(CString(platform::FullPathName(path))));
 }
 

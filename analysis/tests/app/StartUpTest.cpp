@@ -3,12 +3,14 @@
 
 #include "AppFixture.h"
 #include "RunningCopy.h"
+#include "testsupport/LineEndFolder.h"
 #include "testsupport/NamedMessage.h"
 
 #include "common/process/BaseMenuExchange.h"
 #include "common/process/WindowClassServer.h"
 #include "platform/core/CodePage.h"
 
+#include <chrono>
 #include <filesystem>
 
 namespace torvan_test {
@@ -115,6 +117,30 @@ TEST_F(TorvanAppTest, ANewFileNamedRelativeIsSavedInTheFolderItWasNamedIn) {
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::u8path(DataFile(u8"相対.slo"))))
         << sink_->LastMessageUtf8();
     EXPECT_EQ(Close(), 0);
+}
+
+// An analysis in a folder whose name holds line ends opens and saves as any other, but neither
+// the recent files nor the kept folder put the name's lines into the settings file.
+TEST_F(TorvanAppTest, AnAnalysisInAFolderWithLineEndsOpensAndSavesButTheSettingsNeverTakeItsName) {
+    StartBaseMenu();
+    ASSERT_TRUE(Start({}));
+    EXPECT_EQ(Close(), 0);
+    const std::vector<std::string> keys = testsupport::LineEndFolder::KeysOf(SettingsFile());
+    const testsupport::LineEndFolder folder(data_.Path(),
+                                            {"data/sample.slo", "data/sample.sec", "data/sample.dis"});
+    const std::string analysis = folder.File("sample.slo");
+    const auto before = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(analysis, before);
+
+    ASSERT_TRUE(Start({analysis, folder.File("sample.sec"), folder.File("sample.dis")}));
+    ASSERT_EQ(Documents().size(), 1u);
+    EXPECT_EQ(Documents()[0]->Model().GroundPoints().GetCount(), 45) << sink_->LastMessageUtf8();
+    sink_->QueueAnswer(IDYES); // "...\n更新してもよろしいですか？"
+    Frame()->RouteCommand(ID_FILE_SAVE);
+    EXPECT_GT(std::filesystem::last_write_time(analysis), before) << sink_->LastMessageUtf8();
+    EXPECT_EQ(TheApp().RecentFiles().GetSize(), 0);
+    EXPECT_EQ(Close(), 0);
+    EXPECT_TRUE(testsupport::LineEndFolder::HoldsOnly(SettingsFile(), keys));
 }
 
 TEST_F(TorvanAppTest, BadCommandLinesLeaveAnEmptyWindow) {

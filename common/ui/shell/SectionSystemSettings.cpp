@@ -2,6 +2,7 @@
 
 #include "common/ui/section/SectionProfile.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/ProfileFile.h"
 
 #include <cstdio>
 
@@ -56,7 +57,9 @@ void ReadSystemSettings(const section::SectionProfile& profile, SectionSystemSet
 }
 
 void WriteSystemSettings(const section::SectionProfile& profile, const SectionSystemSettings& settings) {
-    profile.WriteString(kTitle, "File", settings.titleFile);
+    if (platform::ProfileFile::LineCanHold(settings.titleFile)) { // else the run's own
+        profile.WriteString(kTitle, "File", settings.titleFile);
+    }
     profile.WriteInt(kTitle, "Automatic", settings.titleAutomatic);
     profile.WriteInt(kTitle, "MaxCount", settings.titleMaxCount);
     const int* limit = settings.countLimit;

@@ -6,6 +6,7 @@
 #include "drawing_viewer/app/CChildFrame.h"
 #include "drawing_viewer/app/CInputFileDialog.h"
 #include "drawing_viewer/app/CMainView.h"
+#include "drawing_viewer/app/CSystemSettingDlg.h"
 #include "drawing_viewer/app/CViewerDoc.h"
 #include "drawing_viewer/app/CZaphoApp.h"
 
@@ -22,6 +23,7 @@
 #include "platform/ui/DialogScript.h"
 #include "platform/ui/PrintRunner.h"
 #include "testsupport/FileBytes.h"
+#include "testsupport/LineEndFolder.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ui/Journey.h"
 #include "testsupport/ui/TestApplication.h"
@@ -203,6 +205,44 @@ TEST_F(ViewerAppTest, ADrawingSavedOverItsFileComesFirstInTheRecentFiles) {
         testsupport::ChooseMenu(*dynamic_cast<CFrameWnd*>(app_->m_pMainWnd), {u8"ﾌｧｲﾙ", u8"上書き保存"}));
     EXPECT_EQ(sink_->MessageCount(), 0) << sink_->LastMessageUtf8();
     EXPECT_EQ(app_->RecentFiles()[0], CString(first));
+}
+
+// A drawing in a folder whose name holds line ends opens and saves as any other, and a title
+// file there serves the run, but neither the recent files, the kept folder nor the title file's
+// setting put the name's lines into the settings file.
+TEST_F(ViewerAppTest, ADrawingInAFolderWithLineEndsOpensAndSavesButTheSettingsNeverTakeItsName) {
+    const std::string settings = program_.File("verrant/zapho.INI");
+    ASSERT_TRUE(Start({}));
+    app_->m_pMainWnd->GetWidget()->close();
+    Events();
+    app_->ExitInstance();
+    app_ = std::make_unique<CZaphoApp>();
+    app_->SetProgramDirectory(CString(program_.Path().string()), "zapho");
+    const std::vector<std::string> keys = testsupport::LineEndFolder::KeysOf(settings);
+    const testsupport::LineEndFolder folder(
+        plots_.Path(), {"drawing_viewer/tests/data/sample.p00", "drawing_viewer/tests/data/sample.p01"});
+    const std::string titles = folder.File("title.idx");
+    const std::string figure = folder.File("saved.pfg");
+
+    ASSERT_TRUE(Start({}));
+    auto& frame = *dynamic_cast<CFrameWnd*>(app_->m_pMainWnd);
+    ASSERT_TRUE(testsupport::ChooseMenu(frame, {u8"ﾌｧｲﾙ", u8"図面ﾌｧｲﾙを開く..."},
+                                        testsupport::FileDialogAnswer(folder.File("sample.p00"))));
+    ASSERT_NE(View(), nullptr) << sink_->LastMessageUtf8();
+    sink_->QueueAnswer(IDYES); // the title file is made
+    ASSERT_TRUE(testsupport::ChooseMenu(frame, {u8"ﾌｧｲﾙ", u8"ｼｽﾃﾑ設定..."}, [&titles](CDialog& dialog) {
+        dialog.SetDlgItemText(CSystemSettingDlg::kFile, CString(titles));
+        testsupport::PressOk(dialog);
+    }));
+    EXPECT_EQ(app_->State().settings.titleFile, CString(titles));
+    ASSERT_TRUE(testsupport::ChooseMenu(frame, {u8"ﾌｧｲﾙ", u8"図面ﾌｧｲﾙとして保存..."},
+                                        testsupport::FileDialogAnswer(figure)));
+    EXPECT_TRUE(fs::exists(figure)) << sink_->LastMessageUtf8();
+    EXPECT_EQ(app_->RecentFiles().GetSize(), 0);
+    app_->m_pMainWnd->GetWidget()->close();
+    Events();
+    app_->ExitInstance();
+    EXPECT_TRUE(testsupport::LineEndFolder::HoldsOnly(settings, keys));
 }
 
 // A file the open dialog cannot read is named as such, not as a file of another kind.

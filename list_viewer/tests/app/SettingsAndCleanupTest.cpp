@@ -10,6 +10,7 @@
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/DialogScript.h"
 #include "platform/ui/QtText.h"
+#include "testsupport/LineEndFolder.h"
 #include "testsupport/ui/Journey.h"
 #include "testsupport/ui/TestApplication.h"
 
@@ -205,6 +206,26 @@ TEST_F(SettingsAndCleanup, RecentFilesAreKeptInTheSettingsFile) {
     Quit();
     const platform::ProfileFile profile(CString((program_.Path() / "verrant/wenux.INI").string()));
     EXPECT_EQ(profile.GetString("Recent File List", "File1", ""), path);
+}
+
+// The analysis log the base menu names, in a folder whose name holds line ends, shows as any
+// other, but neither the recent files nor the kept folder put the name's lines into the
+// settings file.
+TEST_F(SettingsAndCleanup, ALogInAFolderWithLineEndsShowsButTheSettingsNeverTakeItsName) {
+    const std::filesystem::path settings = program_.Path() / "verrant/wenux.INI";
+    Start({lists_.Write("a.log", JapaneseLog(3))}); // a run that writes every key it keeps
+    Quit();
+    const std::vector<std::string> keys = testsupport::LineEndFolder::KeysOf(settings);
+    const testsupport::LineEndFolder folder(lists_.Path(), {"data/sample.log"});
+    app_ = std::make_unique<CWenuxApp>();
+    app_->SetProgramDirectory(CString(program_.Path().string()), "wenux");
+    Start({CString(folder.File("sample.log"))});
+    ASSERT_NE(ActiveView(), nullptr) << sink_->LastMessageUtf8();
+    EXPECT_GT(ActiveView()->Index().LineCount(), 0);
+    ASSERT_EQ(app_->RecentFiles().GetSize(), 1);
+    EXPECT_EQ(app_->RecentFiles()[0], CString(lists_.File("a.log")));
+    Quit();
+    EXPECT_TRUE(testsupport::LineEndFolder::HoldsOnly(settings, keys));
 }
 
 // File > Open starts in the folder of the list the program was started with, then in the

@@ -68,6 +68,27 @@ TEST_F(ProfileFileTest, NewKeyGoesAtTheEndOfItsSectionAndNewSectionAtTheEnd) {
     EXPECT_EQ(Bytes(), "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\nw=4\r\n[C]\r\nv=5\r\n");
 }
 
+// A line end in a section, key or value would start lines of its own, read as sections and keys
+// on the next start: such an entry is passed over without a word, the others of the write kept.
+TEST_F(ProfileFileTest, AnEntryWithALineEndIsNeverWrittenAndTheOthersAre) {
+    const std::string before = "[A]\r\nx=1\r\n";
+    Put(before);
+    platform::RecordingSink sink;
+    platform::ProfileFile ini(path_.c_str());
+    for (const char* injected : {"/d/x\n[Probe]\nKeep=INJECTED", "a\rb", "\n"}) {
+        SCOPED_TRACE(injected);
+        EXPECT_TRUE(ini.WriteString("A", "x", injected));
+        EXPECT_TRUE(ini.WriteString("A", injected, "2"));
+        EXPECT_TRUE(ini.WriteString(injected, "x", "2"));
+        EXPECT_EQ(Bytes(), before);
+    }
+    ASSERT_TRUE(ini.WriteStrings({{"A", "x", "/d/x\n[Probe]"}, {"A", "y", "2"}}));
+    EXPECT_EQ(Bytes(), "[A]\r\nx=1\r\ny=2\r\n");
+    EXPECT_EQ(sink.MessageCount(), 0);
+    EXPECT_TRUE(platform::ProfileFile::LineCanHold("/d/\x82\xa0 \t=[]"));
+    EXPECT_FALSE(platform::ProfileFile::LineCanHold("/d/x\r"));
+}
+
 TEST_F(ProfileFileTest, FailedWriteLeavesNoFile) {
     platform::ProfileFile ini(dir_.File("missing/dir/X.INI").c_str());
     EXPECT_FALSE(ini.WriteString("A", "B", "C"));

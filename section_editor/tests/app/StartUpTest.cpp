@@ -20,6 +20,7 @@
 #include "common/process/BaseMenuExchange.h"
 #include "common/ui/dialogs/CFileMyDialog.h"
 #include "common/ui/section/CNumberPropDlg.h"
+#include "common/ui/section/CTitleSettingDlg.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/ProfileFile.h"
 #include "platform/core/RecordingSink.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/DialogScript.h"
 #include "section_editor/core/CBlockDoc.h"
 #include "section_editor/core/EditSettings.h"
+#include "testsupport/LineEndFolder.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ui/Journey.h"
 #include "testsupport/ui/SpinUntil.h"
@@ -47,6 +49,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -386,6 +389,37 @@ TEST_F(MerdokAppTest, ASavedNewModelComesFirstInTheRecentFilesAndARefusedSaveAdd
     EXPECT_EQ(Close(), 0);
     const platform::ProfileFile settings(CString(program_.File("verrant/MERDOK.INI")));
     EXPECT_EQ(platform::Cp932ToUtf8(settings.GetString("Recent File List", "File1").str()), created);
+}
+
+// A model in a folder whose name holds line ends opens and saves as any other, and a title file
+// there serves the run, but neither the recent files, the kept folder nor the title file's
+// setting put the name's lines into the settings file.
+TEST_F(MerdokAppTest, AModelInAFolderWithLineEndsOpensAndSavesButTheSettingsNeverTakeItsName) {
+    ASSERT_TRUE(Start({}));
+    EXPECT_EQ(Close(), 0);
+    const std::string settings = program_.File("verrant/MERDOK.INI");
+    const std::vector<std::string> keys = testsupport::LineEndFolder::KeysOf(settings);
+    const testsupport::LineEndFolder folder(data_.Path(), {"data/sample.sec"});
+    const std::string model = folder.File("sample.sec");
+    const auto before = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(model, before);
+
+    ASSERT_TRUE(Start({model}));
+    ASSERT_NE(Document(), nullptr);
+    EXPECT_EQ(Document()->GetPathName(), CString(model.c_str()));
+    ASSERT_TRUE(testsupport::ChooseMenu(Frame(), {u8"ﾌｧｲﾙ", u8"上書き保存"}));
+    EXPECT_GT(std::filesystem::last_write_time(model), before) << sink_->LastMessageUtf8();
+    EXPECT_EQ(TheApp().RecentFiles().GetSize(), 0);
+    const std::string titles = folder.File("title.idx");
+    platform::DialogScript::Queue([&titles](CDialog& dialog) {
+        dialog.SetDlgItemText(CTitleSettingDlg::kPath, CString(titles));
+        testsupport::PressOk(dialog);
+    });
+    sink_->QueueAnswer(IDYES); // the title file is made
+    View()->OnCmdMsg(ID_TITLE_REGISTER, CN_COMMAND, nullptr);
+    EXPECT_EQ(ProgramViewSettings().titleFile, CString(titles));
+    EXPECT_EQ(Close(), 0);
+    EXPECT_TRUE(testsupport::LineEndFolder::HoldsOnly(settings, keys));
 }
 
 // File > Open takes section models and refuses files of the other programs; a file dropped on
