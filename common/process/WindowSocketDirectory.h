@@ -35,8 +35,6 @@ public:
     WindowSocketDirectory();
 
     bool IsOpen() const { return fd_.IsValid(); }
-    // The directory's path (UTF-8), for messages; empty when there is no directory.
-    const std::string& Path() const { return path_; }
 
     // Binds the socket to the entry; false with errno set when it cannot be.
     bool Bind(int socketFd, const std::string& entry) const;
