@@ -152,12 +152,17 @@ std::vector<pid_t> ProcessesOfRuntime(const std::string& runtime) {
     return processes;
 }
 
+constexpr std::size_t kRuntimeFolderLength = 90;
+
 // The installed suite with its base menu on a virtual display of its own, sharing this
 // process's runtime directory (window registry, name buffer, instance mutexes).
 class InstalledSuite {
 public:
     explicit InstalledSuite(const testsupport::TempDir& work) : dist_(work.Path() / "dist") {
-        const fs::path run = work.Path() / "run";
+        // A runtime folder of 90 characters, as systems give them: its sockets' paths are
+        // longer than a socket address holds.
+        std::string run = (work.Path() / "run-").string();
+        run.append(run.size() < kRuntimeFolderLength ? kRuntimeFolderLength - run.size() : 0, 'r');
         fs::create_directory(run);
         ::chmod(run.c_str(), 0700);
         ::setenv("XDG_RUNTIME_DIR", run.c_str(), 1);

@@ -25,12 +25,13 @@ WindowAnswer Send(const char* className, const WindowRequest& request, WindowRep
         return reply.accepted ? WindowAnswer::Done : WindowAnswer::Refused;
     }
     WindowAnswer answer = WindowAnswer::NoWindow;
-    for (const WindowSocketEntry& entry : ListWindowSockets(className)) {
+    const WindowSocketDirectory directory;
+    for (const WindowSocketEntry& entry : directory.List(className)) {
         if (entry.pid == ::getpid()) {
             continue; // this process's own sockets are answered locally or are gone
         }
         UniqueFd fd;
-        SocketProbe connection = ProbeWindowSocket(entry, fd);
+        SocketProbe connection = directory.Probe(entry, fd);
         if (connection == SocketProbe::Connected) {
             answer = Exchange(fd.Get(), request, reply);
             if (answer != WindowAnswer::Unreachable) {
@@ -53,9 +54,10 @@ bool FindWindowClass(const char* className) {
     }
     // A listener behind the name is the window: its answer is not awaited, so a window
     // busy with a long computation still counts as existing.
-    for (const WindowSocketEntry& entry : ListWindowSockets(className)) {
+    const WindowSocketDirectory directory;
+    for (const WindowSocketEntry& entry : directory.List(className)) {
         UniqueFd fd;
-        SocketProbe connection = entry.pid == ::getpid() ? SocketProbe::Failed : ProbeWindowSocket(entry, fd);
+        SocketProbe connection = entry.pid == ::getpid() ? SocketProbe::Failed : directory.Probe(entry, fd);
         if (connection == SocketProbe::Connected) {
             WriteAll(fd.Get(), EncodeRequest(request), 0); // lets the server finish at once
             return true;

@@ -4,12 +4,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <memory>
 #include <mutex>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -29,21 +27,17 @@ LocalServers& Local() {
     return local;
 }
 
-sockaddr_un SocketAddress(const std::string& path) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    return address;
-}
-
-// A listening socket bound at path; invalid on failure.
-UniqueFd Listen(const std::string& path) {
+// A socket listening under the entry's name; invalid (errno set) on failure.
+UniqueFd Listen(const WindowSocketDirectory& directory, const std::string& entry) {
     UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    ::unlink(path.c_str());
-    sockaddr_un address = SocketAddress(path);
-    if (!fd.IsValid() || ::bind(fd.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(fd.Get(), 16) != 0) {
-        ::unlink(path.c_str());
+    if (!fd.IsValid()) {
+        return fd;
+    }
+    directory.Remove(entry);
+    if (!directory.Bind(fd.Get(), entry) || ::listen(fd.Get(), 16) != 0) {
+        const int error = errno;
+        directory.Remove(entry);
+        errno = error;
         return UniqueFd();
     }
     return fd;
@@ -57,29 +51,35 @@ bool PeerIsThisUser(int connection) {
 
 } // namespace
 
+WindowClassServer::WindowClassServer(WindowTextProvider& provider) : provider_(provider) {}
+
 WindowClassServer::~WindowClassServer() {
     Unregister();
 }
 
 bool WindowClassServer::Register(const char* className) {
     Unregister();
-    std::string path = WindowSocketPath(className, ::getpid());
-    if (path.empty()) {
+    error_ = 0;
+    auto directory = std::make_unique<WindowSocketDirectory>();
+    if (!directory->IsOpen()) {
+        error_ = ENOENT;
         return false;
     }
-    std::string fresh = path + ".new";
-    UniqueFd listener = Listen(fresh);
-    struct stat info {};
-    if (!listener.IsValid() || ::lstat(fresh.c_str(), &info) != 0 ||
-        ::rename(fresh.c_str(), path.c_str()) != 0) {
-        ::unlink(fresh.c_str());
+    const std::string name = WindowSocketName(className, ::getpid());
+    const std::string fresh = name + ".new";
+    UniqueFd listener = Listen(*directory, fresh);
+    const ino_t inode = listener.IsValid() ? directory->SocketInode(fresh) : 0;
+    if (inode == 0 || !directory->Rename(fresh, name)) {
+        error_ = errno != 0 ? errno : EIO;
+        directory->Remove(fresh);
         return false;
     }
-    RemoveDeadWindowSockets(className);
+    directory->RemoveDead(className);
+    directory_ = std::move(directory);
     listener_ = std::move(listener);
     className_ = className;
-    path_ = path;
-    inode_ = info.st_ino;
+    name_ = name;
+    inode_ = inode;
     std::lock_guard<std::mutex> guard(Local().lock);
     Local().servers.push_back(this);
     return true;
@@ -94,13 +94,11 @@ void WindowClassServer::Unregister() {
         auto& servers = Local().servers;
         servers.erase(std::remove(servers.begin(), servers.end(), this), servers.end());
     }
-    struct stat info {};
-    if (::lstat(path_.c_str(), &info) == 0 && info.st_ino == inode_) {
-        ::unlink(path_.c_str());
-    }
+    directory_->RemoveIfStill(name_, inode_);
+    directory_.reset();
     listener_.Reset();
     className_.clear();
-    path_.clear();
+    name_.clear();
 }
 
 bool WindowClassServer::ServeOnce(int timeoutMs) {

@@ -17,14 +17,17 @@
 #include "common/process/WindowProtocol.h"
 #include "common/process/WindowTextProvider.h"
 
+#include <memory>
 #include <string>
 #include <sys/types.h>
 
 namespace process {
 
+class WindowSocketDirectory;
+
 class WindowClassServer {
 public:
-    explicit WindowClassServer(WindowTextProvider& provider) : provider_(provider) {}
+    explicit WindowClassServer(WindowTextProvider& provider);
     ~WindowClassServer();
     WindowClassServer(const WindowClassServer&) = delete;
     WindowClassServer& operator=(const WindowClassServer&) = delete;
@@ -33,6 +36,8 @@ public:
     // be made. A server that already answers for a class gives that up first.
     bool Register(const char* className);
     void Unregister();
+    // The system's error number of the last failed registration; 0 after a successful one.
+    int RegisterError() const { return error_; }
 
     // The listening descriptor for the event loop; -1 when not registered.
     int Fd() const { return listener_.Get(); }
@@ -50,9 +55,11 @@ private:
 
     WindowTextProvider& provider_;
     UniqueFd listener_;
+    std::unique_ptr<WindowSocketDirectory> directory_; // held while registered
     std::string className_;
-    std::string path_;
+    std::string name_;
     ino_t inode_ = 0; // of the socket file bound here, to remove only our own
+    int error_ = 0;
 };
 
 } // namespace process

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -36,29 +37,89 @@ pid_t EntryPid(const std::string& entry, const std::string& prefix) {
     return (error == std::errc() && end == last && pid > 0) ? pid : 0;
 }
 
-} // namespace
-
-std::string WindowSocketPath(const std::string& className, pid_t pid) {
-    std::string dir = SuiteRuntimeDirectory();
-    if (dir.empty()) {
-        return {};
+// False (errno ENAMETOOLONG) when the path does not fit in a socket address.
+bool FillAddress(const std::string& path, sockaddr_un& address) {
+    address = sockaddr_un{};
+    address.sun_family = AF_UNIX;
+    if (path.empty()) {
+        errno = ENAMETOOLONG;
+        return false;
     }
-    std::string path = dir + "/" + Prefix(className) + std::to_string(pid) + kSuffix;
-    // Room is left for the temporary name the server binds first (".new" appended).
-    return path.size() + 4 < sizeof(sockaddr_un{}.sun_path) ? path : std::string();
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return true;
 }
 
-std::vector<WindowSocketEntry> ListWindowSockets(const std::string& className) {
+} // namespace
+
+WindowSocketDirectory::WindowSocketDirectory() : path_(SuiteRuntimeDirectory()) {
+    if (!path_.empty()) {
+        fd_.Reset(::open(path_.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    }
+    if (!fd_.IsValid()) {
+        path_.clear();
+    }
+}
+
+std::string WindowSocketDirectory::AddressPath(const std::string& entry) const {
+    constexpr std::size_t kRoom = sizeof(sockaddr_un{}.sun_path);
+    std::string full = path_ + "/" + entry;
+    if (full.size() < kRoom) {
+        return full;
+    }
+    std::string held = "/proc/self/fd/" + std::to_string(fd_.Get()) + "/" + entry;
+    return held.size() < kRoom ? held : std::string();
+}
+
+bool WindowSocketDirectory::Bind(int socketFd, const std::string& entry) const {
+    sockaddr_un address;
+    return FillAddress(AddressPath(entry), address) &&
+           ::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+}
+
+int WindowSocketDirectory::Connect(int socketFd, const std::string& entry) const {
+    sockaddr_un address;
+    if (!FillAddress(AddressPath(entry), address)) {
+        return -1;
+    }
+    return ::connect(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+}
+
+bool WindowSocketDirectory::Rename(const std::string& from, const std::string& to) const {
+    return ::renameat(fd_.Get(), from.c_str(), fd_.Get(), to.c_str()) == 0;
+}
+
+ino_t WindowSocketDirectory::SocketInode(const std::string& entry) const {
+    struct stat info {};
+    if (::fstatat(fd_.Get(), entry.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISSOCK(info.st_mode)) {
+        return 0;
+    }
+    return info.st_ino;
+}
+
+void WindowSocketDirectory::Remove(const std::string& entry) const {
+    ::unlinkat(fd_.Get(), entry.c_str(), 0);
+}
+
+void WindowSocketDirectory::RemoveIfStill(const std::string& entry, ino_t inode) const {
+    if (inode != 0 && SocketInode(entry) == inode) {
+        Remove(entry);
+    }
+}
+
+std::vector<WindowSocketEntry> WindowSocketDirectory::List(const std::string& className) const {
     std::vector<WindowSocketEntry> entries;
-    std::string dir = SuiteRuntimeDirectory();
-    DIR* listing = dir.empty() ? nullptr : ::opendir(dir.c_str());
+    const int listed = IsOpen() ? ::openat(fd_.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    DIR* listing = listed < 0 ? nullptr : ::fdopendir(listed);
     if (listing == nullptr) {
+        if (listed >= 0) {
+            ::close(listed);
+        }
         return entries;
     }
     std::string prefix = Prefix(className);
     while (const dirent* entry = ::readdir(listing)) {
         if (pid_t pid = EntryPid(entry->d_name, prefix); pid != 0) {
-            entries.push_back({dir + "/" + entry->d_name, pid});
+            entries.push_back({entry->d_name, pid});
         }
     }
     ::closedir(listing);
@@ -66,19 +127,16 @@ std::vector<WindowSocketEntry> ListWindowSockets(const std::string& className) {
     return entries;
 }
 
-SocketProbe ProbeWindowSocket(const WindowSocketEntry& entry, UniqueFd& fd) {
-    struct stat before {};
-    if (::lstat(entry.path.c_str(), &before) != 0 || !S_ISSOCK(before.st_mode)) {
+SocketProbe WindowSocketDirectory::Probe(const WindowSocketEntry& entry, UniqueFd& fd) const {
+    const ino_t before = SocketInode(entry.name);
+    if (before == 0) {
         return SocketProbe::Failed;
     }
     fd.Reset(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (!fd.IsValid() || entry.path.size() >= sizeof address.sun_path) {
+    if (!fd.IsValid()) {
         return SocketProbe::Failed;
     }
-    std::memcpy(address.sun_path, entry.path.c_str(), entry.path.size() + 1);
-    if (::connect(fd.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+    if (Connect(fd.Get(), entry.name) == 0) {
         return SocketProbe::Connected;
     }
     if (errno == EAGAIN || errno == EINPROGRESS) {
@@ -87,21 +145,25 @@ SocketProbe ProbeWindowSocket(const WindowSocketEntry& entry, UniqueFd& fd) {
     if (errno != ECONNREFUSED) {
         return SocketProbe::Failed;
     }
-    // Remove it only when it is still the file found dead, not a successor renamed in since.
-    struct stat after {};
-    if (::lstat(entry.path.c_str(), &after) == 0 && after.st_ino == before.st_ino) {
-        ::unlink(entry.path.c_str());
-    }
+    RemoveIfStill(entry.name, before);
     return SocketProbe::Dead;
 }
 
-void RemoveDeadWindowSockets(const std::string& className) {
-    for (const WindowSocketEntry& entry : ListWindowSockets(className)) {
+void WindowSocketDirectory::RemoveDead(const std::string& className) const {
+    for (const WindowSocketEntry& entry : List(className)) {
         if (entry.pid != ::getpid()) {
             UniqueFd fd;
-            ProbeWindowSocket(entry, fd);
+            Probe(entry, fd);
         }
     }
+}
+
+std::string WindowSocketName(const std::string& className, pid_t pid) {
+    return Prefix(className) + std::to_string(pid) + kSuffix;
+}
+
+std::vector<WindowSocketEntry> ListWindowSockets(const std::string& className) {
+    return WindowSocketDirectory().List(className);
 }
 
 } // namespace process

@@ -2,6 +2,12 @@
 // Where the window-class registry's sockets lie: one listening socket per registered
 // window and process, "window-<class>-<pid>.sock" in the suite's runtime directory, so
 // that two instances of one program (an allowed second start) are both found.
+//
+// A socket address holds a path of 107 bytes at most, far less than a runtime directory may
+// be long. The directory is therefore held open while its sockets are used, and its entries
+// are named through that descriptor: a socket is bound and reached by its full path when that
+// fits in an address, else by "/proc/self/fd/<descriptor>/<entry>"; renames, status checks and
+// removals always go through the descriptor.
 
 #include "common/process/UniqueFd.h"
 
@@ -12,16 +18,9 @@
 namespace process {
 
 struct WindowSocketEntry {
-    std::string path;
+    std::string name; // the entry's name in the directory
     pid_t pid = 0;
 };
-
-// The socket path of a class in this process; empty when there is no runtime directory
-// or the path does not fit in a socket address.
-std::string WindowSocketPath(const std::string& className, pid_t pid);
-
-// Every socket registered under the class, lowest process id first.
-std::vector<WindowSocketEntry> ListWindowSockets(const std::string& className);
 
 enum class SocketProbe {
     Connected, // fd is connected to the window's server
@@ -30,10 +29,45 @@ enum class SocketProbe {
     Failed,    // not a socket, or it could not be reached
 };
 
-// Connects to one registered socket without blocking.
-SocketProbe ProbeWindowSocket(const WindowSocketEntry& entry, UniqueFd& fd);
+class WindowSocketDirectory {
+public:
+    // Opens the suite's runtime directory; IsOpen() tells whether there is one.
+    WindowSocketDirectory();
 
-// Removes the sockets of the class that no process listens on any more.
-void RemoveDeadWindowSockets(const std::string& className);
+    bool IsOpen() const { return fd_.IsValid(); }
+
+    // Binds the socket to the entry; false with errno set when it cannot be.
+    bool Bind(int socketFd, const std::string& entry) const;
+    // Connects the socket to the entry; the result and errno of connect().
+    int Connect(int socketFd, const std::string& entry) const;
+    // Renames an entry over another; false with errno set when it cannot be.
+    bool Rename(const std::string& from, const std::string& to) const;
+    // Removes the entry, whatever it is.
+    void Remove(const std::string& entry) const;
+    // The inode of the entry when it is a socket (a link is not followed); 0 otherwise.
+    ino_t SocketInode(const std::string& entry) const;
+    // Removes the entry while it is still the socket of that inode, not a successor renamed in since.
+    void RemoveIfStill(const std::string& entry, ino_t inode) const;
+
+    // Every socket registered under the class, lowest process id first.
+    std::vector<WindowSocketEntry> List(const std::string& className) const;
+    // Connects to one registered socket without blocking.
+    SocketProbe Probe(const WindowSocketEntry& entry, UniqueFd& fd) const;
+    // Removes the sockets of the class that no process listens on any more.
+    void RemoveDead(const std::string& className) const;
+
+private:
+    // The address path of an entry; empty when no form of it fits in a socket address.
+    std::string AddressPath(const std::string& entry) const;
+
+    std::string path_;
+    UniqueFd fd_;
+};
+
+// The name of a class's socket in this process's registration.
+std::string WindowSocketName(const std::string& className, pid_t pid);
+
+// Every socket registered under the class, lowest process id first.
+std::vector<WindowSocketEntry> ListWindowSockets(const std::string& className);
 
 } // namespace process

@@ -7,11 +7,15 @@
 #include "testsupport/NamedMessage.h"
 
 #include "common/process/BaseMenuExchange.h"
+#include "common/process/RuntimeDirectory.h"
 #include "common/process/WindowClassServer.h"
+#include "common/process/WindowSocketDirectory.h"
 #include "platform/core/CodePage.h"
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <unistd.h>
 
 namespace torvan_test {
 namespace {
@@ -170,6 +174,19 @@ TEST_F(TorvanAppTest, BadCommandLinesLeaveAnEmptyWindow) {
         EXPECT_EQ(sink_->LastMessageUtf8(), c.message);
         EXPECT_EQ(Close(), 0);
     }
+}
+
+// A window the registry could not take used to leave the program unseen without a word.
+TEST_F(TorvanAppTest, AWindowTheRegistryCannotTakeIsSaidWithItsFolderAndTheProgramRunsOn) {
+    const std::string folder = process::SuiteRuntimeDirectory();
+    ASSERT_TRUE(std::filesystem::create_directory(
+        process::SuiteRuntimePath(process::WindowSocketName("VerrantCalculation", ::getpid()))));
+    ASSERT_TRUE(StartWithBaseMenu({}));
+    EXPECT_EQ(sink_->MessagesUtf8(),
+              std::vector<std::string>{folder + Utf8(u8"\n作業ﾃﾞｨﾚｸﾄﾘにｳｨﾝﾄﾞｳを登録できません (") +
+                                       std::strerror(EISDIR) + ")"});
+    EXPECT_NE(Frame(), nullptr);
+    EXPECT_EQ(Close(), 0);
 }
 
 } // namespace

@@ -111,7 +111,11 @@ private:
 int Serve(const char* className, const char* ready, const char* front) {
     ChildWindow window(front);
     process::WindowClassServer server(window);
-    WriteFileAtomically(ready, server.Register(className) ? "1" : "0");
+    const bool registered = server.Register(className);
+    WriteFileAtomically(ready, registered ? "1" : "0");
+    if (!registered) {
+        return 1; // nothing to serve: a failing test leaves no process behind
+    }
     for (;;) {
         server.ServeOnce(-1);
     }

@@ -1,5 +1,6 @@
 #include "ChildProcessTest.h"
 #include "common/process/ChildLauncher.h"
+#include "common/process/RuntimeDirectory.h"
 #include "common/process/WindowClassClient.h"
 #include "common/process/WindowClassServer.h"
 #include "common/process/WindowSocketDirectory.h"
@@ -73,7 +74,7 @@ TEST_F(WindowRegistryTest, AnotherProcesssWindowIsFoundAskedAndBroughtToFront) {
 TEST_F(WindowRegistryTest, AKilledProcesssSocketIsFoundDeadRemovedAndReplaced) {
     pid_t child = StartServingChild("VerrantTableInput");
     ASSERT_GT(child, 0);
-    std::string socket = process::WindowSocketPath("VerrantTableInput", child);
+    std::string socket = process::SuiteRuntimePath(process::WindowSocketName("VerrantTableInput", child));
     ::kill(child, SIGKILL);
     ASSERT_TRUE(WaitUntilGone(child));
     ASSERT_TRUE(std::filesystem::exists(socket)) << "SIGKILL leaves the socket file";
@@ -90,7 +91,7 @@ TEST_F(WindowRegistryTest, AKilledProcesssSocketIsFoundDeadRemovedAndReplaced) {
 }
 
 TEST_F(WindowRegistryTest, ADeadSocketUnderThisProcesssIdIsReplacedAtRegistration) {
-    std::string path = process::WindowSocketPath("VerrantCalculation", ::getpid());
+    std::string path = process::SuiteRuntimePath(process::WindowSocketName("VerrantCalculation", ::getpid()));
     LeaveDeadSocket(path);
     struct stat before {};
     ASSERT_EQ(::stat(path.c_str(), &before), 0);
@@ -117,6 +118,48 @@ TEST_F(WindowRegistryTest, AClassOfThisVeryProcessIsAnsweredWithoutWaitingForIts
     EXPECT_EQ(window.fronted, 1);
     server.Unregister();
     EXPECT_FALSE(process::FindWindowClass("VerrantControl"));
+}
+
+// The socket paths of a runtime folder this long do not fit in a socket address: no window
+// was registered, found or cleaned up there.
+TEST_F(WindowRegistryTest, ARuntimeFolderLongerThanASocketAddressServesAsAShortOne) {
+    const std::string folder = runtime_ + "/" + std::string(120, 'l') + "/" + std::string(80, 'm');
+    ASSERT_TRUE(std::filesystem::create_directories(folder));
+    ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    const std::string socket = process::SuiteRuntimePath(process::WindowSocketName("VerrantSection", 0));
+    ASSERT_GT(socket.size(), sizeof(sockaddr_un{}.sun_path));
+
+    pid_t child = StartServingChild("VerrantSection");
+    ASSERT_GT(child, 0);
+    CString text;
+    EXPECT_EQ(process::GetWindowClassText("VerrantSection", 1, text), WindowAnswer::Done);
+    EXPECT_EQ(text, CString("child " + std::to_string(child)));
+    ::kill(child, SIGKILL);
+    ASSERT_TRUE(WaitUntilGone(child));
+    const std::string left = process::SuiteRuntimePath(process::WindowSocketName("VerrantSection", child));
+    ASSERT_TRUE(std::filesystem::exists(left));
+    EXPECT_FALSE(process::FindWindowClass("VerrantSection"));
+    EXPECT_FALSE(std::filesystem::exists(left));
+
+    // A dead socket under this process's id is replaced, and only our own is removed.
+    const std::string own =
+        process::SuiteRuntimePath(process::WindowSocketName("VerrantSection", ::getpid()));
+    LeaveDeadSocket(Scratch("dead"));
+    std::filesystem::rename(Scratch("dead"), own);
+    struct stat before {};
+    ASSERT_EQ(::stat(own.c_str(), &before), 0);
+    OwnWindow window;
+    process::WindowClassServer server(window);
+    ASSERT_TRUE(server.Register("VerrantSection"));
+    struct stat after {};
+    ASSERT_EQ(::stat(own.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    process::UniqueFd connection;
+    EXPECT_EQ(process::WindowSocketDirectory().Probe(
+                  {process::WindowSocketName("VerrantSection", ::getpid()), ::getpid()}, connection),
+              process::SocketProbe::Connected);
+    server.Unregister();
+    EXPECT_FALSE(std::filesystem::exists(own));
 }
 
 } // namespace

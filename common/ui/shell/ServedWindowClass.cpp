@@ -1,8 +1,28 @@
 #include "common/ui/shell/ServedWindowClass.h"
 
+#include "common/process/RuntimeDirectory.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/MessageSink.h"
+
 #include <QSocketNotifier>
+#include <cstring>
 
 namespace shell {
+
+namespace {
+
+// The other programs will not find this window: said at once, naming the folder, in the
+// form of the runtime directory's own message. The program runs on.
+void ReportUnregistered(int error) {
+    const process::RuntimeDirectoryState state = process::ResolveSuiteRuntimeDirectory();
+    const std::string folder = state.directory.empty() ? state.refusedPath : state.directory;
+    const std::string text = platform::Utf8ToCp932(folder) + "\n" +
+                             platform::Utf8ToCp932(u8"作業ﾃﾞｨﾚｸﾄﾘにｳｨﾝﾄﾞｳを登録できません (") +
+                             platform::Utf8ToCp932(std::strerror(error)) + ")";
+    AfxMessageBox(CString(text.c_str()), MB_OK | MB_ICONEXCLAMATION);
+}
+
+} // namespace
 
 ServedWindowClass::ServedWindowClass(process::WindowTextProvider& provider) : server_(provider) {}
 
@@ -13,6 +33,7 @@ ServedWindowClass::~ServedWindowClass() {
 
 bool ServedWindowClass::Register(const char* className) {
     if (!server_.Register(className)) {
+        ReportUnregistered(server_.RegisterError());
         return false;
     }
     notifier_ = std::make_unique<QSocketNotifier>(server_.Fd(), QSocketNotifier::Read);

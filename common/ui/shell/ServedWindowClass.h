@@ -17,7 +17,8 @@ public:
     ServedWindowClass(const ServedWindowClass&) = delete;
     ServedWindowClass& operator=(const ServedWindowClass&) = delete;
 
-    // False when the class could not be registered; the program runs on unseen.
+    // False when the class could not be registered: a message names the runtime directory,
+    // and the program runs on unseen by the others.
     bool Register(const char* className);
 
 private:
