@@ -42,8 +42,7 @@ bool SaveInputFileNames(const CString& settingsPath, const InputFileNames& asRea
     const CString* values[] = {&names.plan, &names.section, &names.measurement, &names.analysis};
     std::vector<platform::ProfileFile::Entry> changed;
     for (int i = 0; i < 4; ++i) {
-        // A name with a line end is the slot's for this run only.
-        if (*values[i] != *read[i] && platform::ProfileFile::LineCanHold(*values[i])) {
+        if (*values[i] != *read[i]) {
             changed.push_back({kSection, kKeys[i], *values[i]});
         }
     }

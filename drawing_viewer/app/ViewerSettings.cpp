@@ -1,6 +1,5 @@
 #include "drawing_viewer/app/ViewerSettings.h"
 
-#include "platform/core/ProfileFile.h"
 #include "platform/core/Unset.h"
 #include "platform/ui/CWinApp.h"
 
@@ -87,9 +86,7 @@ void ViewerSettings::Save(CWinApp& app) const {
         app.WriteProfileInt(kFontSection, "PitchAndFamily", plotFont.lfPitchAndFamily);
         app.WriteProfileString(kFontSection, "FaceName", plotFont.lfFaceName);
     }
-    if (platform::ProfileFile::LineCanHold(titleFile)) { // else the run's own
-        app.WriteProfileString(kTitleSection, "File", titleFile);
-    }
+    app.WriteProfileString(kTitleSection, "File", titleFile);
     app.WriteProfileInt(kTitleSection, "Automatic", automatic);
     app.WriteProfileInt(kTitleSection, "MaxCount", maxCount);
     app.WriteProfileInt(kSystemSection, "Monochromatic Print", monochromePrint);

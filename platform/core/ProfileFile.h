@@ -34,8 +34,8 @@ public:
 
     // False when the file cannot be written (the old file is then unchanged); the first
     // failure of a file in the process is told in a message naming it. An entry whose section,
-    // key or value a line cannot hold is passed over without a word (the callers keep such
-    // names for the run only, and nothing of it failed): the file keeps what it had there.
+    // key or value a line cannot hold is passed over without a word (nothing failed: such a
+    // name is the run's only): the file keeps what it had there.
     bool WriteString(const CString& section, const CString& key, const CString& value) const;
     bool WriteInt(const CString& section, const CString& key, int value) const;
 
@@ -47,8 +47,7 @@ public:
     // Writes many values with one replacement of the file, each as WriteString would.
     bool WriteStrings(const std::vector<Entry>& entries) const;
 
-    // Whether a settings line can hold the text: one without CR and LF. Every caller that
-    // would keep a name the user chose asks this first and keeps such a name for the run only.
+    // Whether a settings line can hold the text: one without CR and LF.
     static bool LineCanHold(const CString& text);
 
     static constexpr std::size_t kLargestFile = 1024 * 1024;

@@ -42,7 +42,7 @@ void FileDialogFolder::Read(const ProfileFile& settings, const CString& mostRece
 
 void FileDialogFolder::Keep(const CString& folder, const ProfileFile& settings) {
     const CString kept = folder.IsEmpty() ? CString() : KeptForm(folder);
-    if (!on_ || kept.IsEmpty() || kept[0] != '/' || kept == kept_ || !ProfileFile::LineCanHold(kept)) {
+    if (!on_ || kept.IsEmpty() || kept[0] != '/' || kept == kept_) {
         return;
     }
     kept_ = kept;

@@ -19,8 +19,8 @@ public:
     // file yet); settings of a run that kept none give the folder of the most recent file,
     // where the user last worked.
     void Read(const ProfileFile& settings, const CString& mostRecentFile);
-    // The user worked in folder: kept, and written to the settings when it changed. A folder
-    // a settings line cannot hold is passed over: the kept one stays, here and in the file.
+    // The user worked in folder: kept, and written to the settings when it changed (a folder
+    // a settings line cannot hold is kept for the run only: the settings keep the one before).
     void Keep(const CString& folder, const ProfileFile& settings);
     // The file named on the command line, to open or to be made.
     void SetStartFile(const CString& path);

@@ -2,7 +2,6 @@
 
 #include "common/ui/section/SectionProfile.h"
 #include "platform/core/NumberFormat.h"
-#include "platform/core/ProfileFile.h"
 
 #include <cstdio>
 
@@ -57,9 +56,7 @@ void ReadSystemSettings(const section::SectionProfile& profile, SectionSystemSet
 }
 
 void WriteSystemSettings(const section::SectionProfile& profile, const SectionSystemSettings& settings) {
-    if (platform::ProfileFile::LineCanHold(settings.titleFile)) { // else the run's own
-        profile.WriteString(kTitle, "File", settings.titleFile);
-    }
+    profile.WriteString(kTitle, "File", settings.titleFile);
     profile.WriteInt(kTitle, "Automatic", settings.titleAutomatic);
     profile.WriteInt(kTitle, "MaxCount", settings.titleMaxCount);
     const int* limit = settings.countLimit;
