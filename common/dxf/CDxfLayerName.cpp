@@ -1,5 +1,6 @@
 #include "common/dxf/CDxfLayerName.h"
 
+#include "common/dxf/CDxfTextDecoder.h"
 #include "platform/core/CodePage.h"
 
 #include <algorithm>
@@ -9,11 +10,6 @@ namespace {
 
 // The geta mark, the suite's code page's own mark for a character it cannot show.
 const char8_t kReplacementMark[] = u8"〓";
-
-// Byte length of the UTF-8 character that starts with this byte (the text is valid UTF-8).
-std::size_t Utf8Length(unsigned char lead) {
-    return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-}
 
 } // namespace
 
@@ -29,8 +25,8 @@ CDxfLayerName CDxfLayerName::FromUnicode(std::string_view utf8) {
     }
     std::string shown;
     for (std::size_t at = 0; at < utf8.size();) {
-        const std::size_t length =
-            std::min(Utf8Length(static_cast<unsigned char>(utf8[at])), utf8.size() - at);
+        const std::size_t length = std::clamp<std::size_t>(
+            CDxfTextDecoder::Utf8SequenceLength(static_cast<unsigned char>(utf8[at])), 1, utf8.size() - at);
         std::optional<std::string> character = platform::Utf8ToCp932Strict(utf8.substr(at, length));
         shown += character ? *character : platform::Utf8ToCp932(kReplacementMark);
         at += length;

@@ -36,10 +36,7 @@ char32_t NextUtf8(std::string_view text, std::size_t at, std::size_t& length) {
     if (lead < 0x80) {
         return lead;
     }
-    const std::size_t count = lead >= 0xC2 && lead < 0xE0   ? 2
-                              : lead >= 0xE0 && lead < 0xF0 ? 3
-                              : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                            : 0;
+    const std::size_t count = CDxfTextDecoder::Utf8SequenceLength(lead);
     if (count == 0 || at + count > text.size()) {
         return kReplacement;
     }
@@ -63,6 +60,15 @@ void AppendValidUtf8(std::string& out, std::string_view text) {
     for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
         AppendUtf8(out, NextUtf8(text, at, length));
     }
+}
+
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+        if (NextUtf8(text, at, length) == kReplacement && length == 1) { // a written U+FFFD is 3 bytes
+            return false;
+        }
+    }
+    return true;
 }
 
 // The number of `count` hex digits at text[at]; -1 when they are not all there.
@@ -133,20 +139,20 @@ void CDxfTextDecoder::TakeVersion(std::string_view version) {
     utf8_ = release >= kFirstUtf8Release;
 }
 
-std::string CDxfTextDecoder::Unicode(std::string_view value) const {
-    std::string text;
-    if (!NeedsDecoding(value) || !Decode(value, text)) {
-        return platform::Cp932ToUtf8(value);
-    }
-    return text;
+std::size_t CDxfTextDecoder::Utf8SequenceLength(unsigned char lead) {
+    return lead < 0x80                   ? 1
+           : lead >= 0xC2 && lead < 0xE0 ? 2
+           : lead >= 0xE0 && lead < 0xF0 ? 3
+           : lead >= 0xF0 && lead < 0xF5 ? 4
+                                         : 0;
 }
 
-bool CDxfTextDecoder::Decode(std::string_view value, std::string& text) const {
+bool CDxfTextDecoder::Decode(std::string_view value, bool utf8, std::string& text) {
     bool escaped = false;
     std::size_t plain = 0; // the start of the text before the next escape
     auto takePlain = [&](std::size_t end) {
         const std::string_view part = value.substr(plain, end - plain);
-        if (utf8_) {
+        if (utf8) {
             AppendValidUtf8(text, part);
         } else {
             text += platform::Cp932ToUtf8(part);
@@ -162,16 +168,17 @@ bool CDxfTextDecoder::Decode(std::string_view value, std::string& text) const {
             plain = at;
         } else {
             // The second byte of a CP932 character may be a backslash: it starts no escape.
-            at += utf8_ ? 1 : platform::Cp932CharLength(value, at);
+            at += utf8 ? 1 : platform::Cp932CharLength(value, at);
         }
     }
     takePlain(value.size());
-    return utf8_ || escaped;
+    return utf8 || escaped;
 }
 
 CDxfLayerName CDxfTextDecoder::LayerName(std::string_view value) const {
+    const bool utf8 = utf8_ && IsValidUtf8(value);
     std::string text;
-    if (!NeedsDecoding(value) || !Decode(value, text)) {
+    if ((!utf8 && value.find(kEscape) == std::string_view::npos) || !Decode(value, utf8, text)) {
         return CDxfLayerName(CString(value));
     }
     return CDxfLayerName::FromUnicode(text);

@@ -6,7 +6,9 @@
 // eight digits as some writers make it).
 //
 // A value without an escape in an older file is the suite's text as it stands: its name costs
-// one conversion, as before, and is never decoded again.
+// one conversion, as before, and is never decoded again. So is a value of a newer file that is
+// no UTF-8: some writers mark their drawings as of a newer release and still write the code
+// page's bytes, whose names would otherwise all read as replacement marks, alike.
 
 #include "common/dxf/CDxfLayerName.h"
 
@@ -17,22 +19,18 @@ class CDxfTextDecoder {
 public:
     // The value of the header's $ACADVER.
     void TakeVersion(std::string_view version);
-    bool IsUtf8() const { return utf8_; }
 
-    // The value in UTF-8: escapes decoded, a byte sequence that is no character of the file's
-    // code page as U+FFFD.
-    std::string Unicode(std::string_view value) const;
     // The value as a layer name.
     CDxfLayerName LayerName(std::string_view value) const;
 
+    // The length of the UTF-8 sequence that starts with the byte; 0 for a byte that starts none.
+    static std::size_t Utf8SequenceLength(unsigned char lead);
+
 private:
-    // The value in UTF-8 into text; false when it holds no escape in a CP932 file, which
-    // then reads as its bytes (text is then of no use).
-    bool Decode(std::string_view value, std::string& text) const;
-    // False when the value is surely CP932 bytes without an escape.
-    bool NeedsDecoding(std::string_view value) const {
-        return utf8_ || value.find("\\U+") != std::string_view::npos;
-    }
+    // The value in UTF-8 (escapes decoded) into text, reading the rest of it as UTF-8 or as
+    // CP932; false when it holds no escape in CP932, which then reads as its bytes (text is
+    // then of no use).
+    static bool Decode(std::string_view value, bool utf8, std::string& text);
 
     bool utf8_ = false;
 };

@@ -19,22 +19,27 @@ CDxfTextDecoder Release(const char* version) {
     return decoder;
 }
 
+// The layer name's text in UTF-8, as the lists compare it.
+std::string Read(const char* version, const std::string& value) {
+    return Release(version).LayerName(value).Unicode();
+}
+
 TEST(DxfTextDecoder, ReleasesFrom2007AreUtf8AndEscapesReadInEveryRelease) {
+    const std::string utf8Ground = Utf8(u8"地表線");
+    const std::string cp932Ground = platform::Utf8ToCp932(u8"地表線");
     for (const char* version : {"AC1009", "AC1015", "AC1018", "", "1021", "ACxyz"}) {
-        EXPECT_FALSE(Release(version).IsUtf8()) << version;
+        EXPECT_EQ(Read(version, cp932Ground), utf8Ground) << version;
     }
     for (const char* version : {"AC1021", "AC1024", "AC1032"}) {
-        EXPECT_TRUE(Release(version).IsUtf8()) << version;
+        EXPECT_EQ(Read(version, utf8Ground), utf8Ground) << version;
     }
-    const std::string cp932Ground = platform::Utf8ToCp932(u8"地表線");
     const struct {
         const char* version;
         std::string value;
         std::string text;
     } cases[] = {
-        {"AC1015", "\\U+5730\\U+8868\\U+7dda", Utf8(u8"地表線")},
+        {"AC1015", "\\U+5730\\U+8868\\U+7dda", utf8Ground},
         {"AC1015", "A\\U+00e9B", Utf8(u8"AéB")},
-        {"AC1009", cp932Ground, Utf8(u8"地表線")},
         // The second byte of 表 is a backslash: no escape starts there.
         {"AC1018", platform::Utf8ToCp932(u8"表") + "U+5730", Utf8(u8"表U+5730")},
         {"AC1018", cp932Ground + "\\U+00e9", Utf8(u8"地表線é")},
@@ -43,13 +48,16 @@ TEST(DxfTextDecoder, ReleasesFrom2007AreUtf8AndEscapesReadInEveryRelease) {
         {"AC1015", "\\U+D83Dx", Utf8(u8"\uFFFDx")},
         {"AC1015", "\\U+0000", Utf8(u8"\uFFFD")},
         {"AC1015", "\\U+12 \\U+zzzz", "\\U+12 \\U+zzzz"},
-        {"AC1024", Utf8(u8"地表線"), Utf8(u8"地表線")},
-        {"AC1024", Utf8(u8"地\\U+8868線"), Utf8(u8"地表線")},
-        {"AC1024", "A\xff\xe5\x9c", Utf8(u8"A\uFFFD\uFFFD\uFFFD")}, // each byte of no character
+        {"AC1024", Utf8(u8"地\\U+8868線"), utf8Ground},
+        {"AC1024", Utf8(u8"置換\uFFFD"), Utf8(u8"置換\uFFFD")}, // a mark the file wrote itself
+        // A newer release's value that is no UTF-8 is the code page's, as its writer meant it:
+        // read as UTF-8, 岩盤 and 基盤 would both be marks alike.
+        {"AC1024", platform::Utf8ToCp932(u8"岩盤"), Utf8(u8"岩盤")},
+        {"AC1024", platform::Utf8ToCp932(u8"基盤\\U+00e9"), Utf8(u8"基盤é")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(Release(c.version).Unicode(c.value), c.text) << c.version;
+        EXPECT_EQ(Read(c.version, c.value), c.text) << c.version;
     }
 }
 
