@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QValidator>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <strings.h>
 
@@ -234,9 +235,8 @@ bool CMainView1::UseSlotText(int editId, CString& text) {
 bool CMainView1::UseSlotTexts(std::initializer_list<int> editIds, basnev::SlotTexts& texts) {
     bool usable = true;
     for (const int editId : editIds) {
-        CString& text = editId == kSectionEdit       ? texts.section
-                        : editId == kMeasurementEdit ? texts.measurement
-                                                     : texts.analysis;
+        CString& text = *std::array{&texts.section, &texts.measurement,
+                                    &texts.analysis}[static_cast<std::size_t>(SlotIndex(editId))];
         usable = UseSlotText(editId, text) && usable;
     }
     return usable;

@@ -30,7 +30,8 @@ CString FromQStringLossy(const QString& text) {
     // One mark per character, so a character beyond the basic plane (a surrogate pair) is one '?'.
     QString cleaned;
     for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const qsizetype length =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
         const QString character = text.mid(i, length);
         CString one;
         cleaned += FromQString(character, one) ? character : QString('?');
