@@ -29,6 +29,12 @@ void LeaveDeadSocket(const std::string& path) {
     ::close(fd);
 }
 
+// The inode of the file at path; 0 when there is none.
+ino_t InodeAt(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
 class OwnWindow : public process::WindowTextProvider {
 public:
     bool BringToFront() override { return ++fronted > 0; }
@@ -93,14 +99,12 @@ TEST_F(WindowRegistryTest, AKilledProcesssSocketIsFoundDeadRemovedAndReplaced) {
 TEST_F(WindowRegistryTest, ADeadSocketUnderThisProcesssIdIsReplacedAtRegistration) {
     std::string path = process::SuiteRuntimePath(process::WindowSocketName("VerrantCalculation", ::getpid()));
     LeaveDeadSocket(path);
-    struct stat before {};
-    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    const ino_t dead = InodeAt(path);
+    ASSERT_NE(dead, 0u);
     OwnWindow window;
     process::WindowClassServer server(window);
     ASSERT_TRUE(server.Register("VerrantCalculation"));
-    struct stat after {};
-    ASSERT_EQ(::stat(path.c_str(), &after), 0);
-    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_NE(InodeAt(path), dead);
     server.Unregister();
     EXPECT_FALSE(std::filesystem::exists(path));
 }
@@ -146,14 +150,12 @@ TEST_F(WindowRegistryTest, ARuntimeFolderLongerThanASocketAddressServesAsAShortO
         process::SuiteRuntimePath(process::WindowSocketName("VerrantSection", ::getpid()));
     LeaveDeadSocket(Scratch("dead"));
     std::filesystem::rename(Scratch("dead"), own);
-    struct stat before {};
-    ASSERT_EQ(::stat(own.c_str(), &before), 0);
+    const ino_t dead = InodeAt(own);
+    ASSERT_NE(dead, 0u);
     OwnWindow window;
     process::WindowClassServer server(window);
     ASSERT_TRUE(server.Register("VerrantSection"));
-    struct stat after {};
-    ASSERT_EQ(::stat(own.c_str(), &after), 0);
-    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_NE(InodeAt(own), dead);
     process::UniqueFd connection;
     EXPECT_EQ(process::WindowSocketDirectory().Probe(
                   {process::WindowSocketName("VerrantSection", ::getpid()), ::getpid()}, connection),
