@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CDxfReader(document).ImportDxf(path.c_str());
     }
     dxftest::RecordingDocument chosen;
-    chosen.settings.layerLists[0].push_back("0");
-    chosen.settings.layerLists[1].push_back("GROUND");
+    chosen.settings.layerLists[0].push_back(CString("0"));
+    chosen.settings.layerLists[1].push_back(CString("GROUND"));
     chosen.settings.samePointDistance = 0.5;
     chosen.settings.region[0] = -1000.0;
     chosen.settings.region[1] = 1000.0;

@@ -10,6 +10,8 @@ CDxfLayerFilter::CDxfLayerFilter(const CDxfImportSettings& settings) {
         }
         allEmpty_ = allEmpty_ && lists_[list].empty();
     }
+    // "0" reads alike in every release and code page.
+    defaultKind_ = KindOf("0");
 }
 
 void CDxfLayerFilter::SetDecoder(const CDxfTextDecoder& decoder) {
@@ -31,18 +33,24 @@ section::PointKind CDxfLayerFilter::LayerPointKind(std::string_view layerName) {
     if (allEmpty_) {
         return kinds_[0];
     }
+    if (layerName == "0") {
+        return defaultKind_; // asked of every entity before its own layer
+    }
     if (hasLast_ && lastName_ == layerName) {
         return lastKind_;
     }
     std::string folded = FoldedName(decoder_.LayerName(layerName));
-    section::PointKind kind = kSkip;
-    for (int list = 0; list < 3 && kind == kSkip; ++list) {
+    lastName_ = layerName;
+    lastKind_ = KindOf(folded);
+    hasLast_ = true;
+    return lastKind_;
+}
+
+section::PointKind CDxfLayerFilter::KindOf(const std::string& folded) const {
+    for (int list = 0; list < 3; ++list) {
         if (std::find(lists_[list].begin(), lists_[list].end(), folded) != lists_[list].end()) {
-            kind = kinds_[list];
+            return kinds_[list];
         }
     }
-    lastName_ = layerName;
-    lastKind_ = kind;
-    hasLast_ = true;
-    return kind;
+    return kSkip;
 }

@@ -28,9 +28,13 @@ public:
     static std::string FoldedName(const CDxfLayerName& name);
 
 private:
+    // The kind of the lists that name a folded name; kSkip when none does.
+    section::PointKind KindOf(const std::string& folded) const;
+
     std::vector<std::string> lists_[3];
     section::PointKind kinds_[3];
     bool allEmpty_ = true;
+    section::PointKind defaultKind_ = kSkip; // of the layer "0"
     CDxfTextDecoder decoder_;
     std::string lastName_; // the last layer asked for, as read, and its kind
     section::PointKind lastKind_ = kSkip;

@@ -1,6 +1,5 @@
 #include "common/dxf/CDxfLayerName.h"
 
-#include "common/dxf/CDxfTextDecoder.h"
 #include "platform/core/CodePage.h"
 
 #include <algorithm>
@@ -26,7 +25,7 @@ CDxfLayerName CDxfLayerName::FromUnicode(std::string_view utf8) {
     std::string shown;
     for (std::size_t at = 0; at < utf8.size();) {
         const std::size_t length = std::clamp<std::size_t>(
-            CDxfTextDecoder::Utf8SequenceLength(static_cast<unsigned char>(utf8[at])), 1, utf8.size() - at);
+            platform::Utf8SequenceLength(static_cast<unsigned char>(utf8[at])), 1, utf8.size() - at);
         std::optional<std::string> character = platform::Utf8ToCp932Strict(utf8.substr(at, length));
         shown += character ? *character : platform::Utf8ToCp932(kReplacementMark);
         at += length;

@@ -13,7 +13,6 @@ public:
     CDxfLayerName() = default;
     // A name in the suite's text (CP932), as a file of the suite's code page or a user gives it.
     CDxfLayerName(const CString& shown); // implicit: every name the suite holds is one
-    CDxfLayerName(const char* shown) : CDxfLayerName(CString(shown)) {}
     // A name as the file spells it in Unicode (valid UTF-8).
     static CDxfLayerName FromUnicode(std::string_view utf8);
 

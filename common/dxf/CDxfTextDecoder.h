@@ -23,9 +23,6 @@ public:
     // The value as a layer name.
     CDxfLayerName LayerName(std::string_view value) const;
 
-    // The length of the UTF-8 sequence that starts with the byte; 0 for a byte that starts none.
-    static std::size_t Utf8SequenceLength(unsigned char lead);
-
 private:
     // The value in UTF-8 (escapes decoded) into text, reading the rest of it as UTF-8 or as
     // CP932; false when it holds no escape in CP932, which then reads as its bytes (text is

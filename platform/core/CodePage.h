@@ -27,6 +27,16 @@ std::string Cp932ToUtf8(std::string_view cp932);
 // CP932 -> UTF-16; an invalid byte sequence becomes U+FFFD.
 std::u16string Cp932ToUtf16(std::string_view cp932);
 
+// Byte length of the UTF-8 sequence that starts with the byte (1 to 4); 0 for a byte that
+// starts none (a continuation byte, or a lead byte no well-formed sequence has).
+std::size_t Utf8SequenceLength(unsigned char lead);
+
+// True when the text is well-formed UTF-8: no overlong form, surrogate or code point past U+10FFFF.
+bool IsValidUtf8(std::string_view text);
+
+// Appends the UTF-8 form of a code point (at most U+10FFFF).
+void AppendUtf8(std::string& out, char32_t code);
+
 // UTF-8 -> CP932. Nothing when a character has no CP932 form or the input is not UTF-8.
 std::optional<std::string> Utf8ToCp932Strict(std::string_view utf8);
 

@@ -107,7 +107,7 @@ TEST_F(DxfImportTest, AFailedOrEmptyImportLeavesTheModelAsItWas) {
         {"truncated, clearing", whole.substr(0, whole.size() / 2), {}, 1, refused(kCutShort)},
         {"no chosen layer, clearing",
          whole,
-         {"NONE"},
+         {CString("NONE")},
          1,
          {Utf8(u8"DXFﾌｧｲﾙには読み込めるデータがありません")}},
         {"long polyline truncated, adding",
@@ -169,8 +169,8 @@ TEST_F(DxfImportTest, AddedPolylinesJoinTheirOwnPointsInAModelWithGapsInItsKeys)
 }
 
 TEST_F(DxfImportTest, EveryImportedPointIsAGroundPointJoinedToTheModel) {
-    doc_.m_listDxfLayers[1] = {"GL"};
-    doc_.m_listDxfLayers[2] = {"gl2"};
+    doc_.m_listDxfLayers[1] = {CString("GL")};
+    doc_.m_listDxfLayers[2] = {CString("gl2")};
     ASSERT_EQ(Import(dxftest::EntitiesDxf(kGroundDrawing), 0), CDxfImport::Result::kImported);
     EXPECT_EQ(doc_.m_mapNode.GetCount(), 3 + 4) << "(10, 5) is read once";
     EXPECT_EQ(doc_.m_mapSite.GetCount(), 1);
