@@ -49,11 +49,10 @@ void CRecentFileList::ReadList(const platform::ProfileFile& file) {
 }
 
 bool CRecentFileList::WriteList(const platform::ProfileFile& file) const {
-    bool ok = true;
+    std::vector<platform::ProfileFile::Entry> entries;
     for (int i = 0; i < maxSize_; ++i) {
-        ok = file.WriteString(kSection, EntryKey(i),
-                              i < GetSize() ? paths_[static_cast<std::size_t>(i)] : CString()) &&
-             ok;
+        entries.push_back(
+            {kSection, EntryKey(i), i < GetSize() ? paths_[static_cast<std::size_t>(i)] : CString()});
     }
-    return ok;
+    return file.WriteStrings(entries); // one replacement of the file at each save, not one a key
 }

@@ -205,9 +205,7 @@ CString CWinApp::FileDialogFolder() const {
 }
 
 void CWinApp::KeepFileDialogFolder(const CString& folder) {
-    if (fileDialogFolder_.IsOn()) {
-        fileDialogFolder_.Keep(folder, Profile());
-    }
+    fileDialogFolder_.Keep(folder, Profile());
 }
 
 void CWinApp::OnAppExit() {

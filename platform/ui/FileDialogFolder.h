@@ -27,7 +27,6 @@ public:
     // The first of the kept folder, the active document's and the start file's that is a
     // folder on disk the user may list; empty when none is or the program keeps none.
     CString StartFolder(const CString& activeDocumentPath) const;
-    bool IsOn() const { return on_; }
 
     // The folder of a full name; empty for a bare name.
     static CString FolderOf(const CString& path);

@@ -20,16 +20,16 @@ public:
     // Gives button its group's keys; the keys go with the button.
     static void Install(QAbstractButton& button);
 
-    // The buttons of button's group in their order (button alone when it has no group).
-    static QList<QAbstractButton*> GroupOf(QAbstractButton& button);
-    // The group's one tab stop: its checked button, else the first one that can take the focus.
-    static QAbstractButton* TabStopOf(const QList<QAbstractButton*>& group);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit RadioGroupKeys(QAbstractButton& button);
+
+    // The buttons of button's group in their order (button alone when it has no group).
+    static QList<QAbstractButton*> GroupOf(QAbstractButton& button);
+    // The group's one tab stop: its checked button, else the first one that can take the focus.
+    static QAbstractButton* TabStopOf(const QList<QAbstractButton*>& group);
 
     static void MakeOneTabStop(const QList<QAbstractButton*>& group);
     bool EnterAtTabStop(int reason);

@@ -5,6 +5,7 @@
 #include "platform/core/CFile.h"
 #include "platform/core/MessageSink.h"
 #include "platform/ui/DialogScript.h"
+#include "platform/ui/FileDialogFolder.h"
 #include "platform/ui/QtText.h"
 
 #include <QDialog>
@@ -78,17 +79,9 @@ BOOL COutputFileDlg::OnInitDialog() {
     return TRUE;
 }
 
-CString COutputFileDlg::BrowseDirectory() const {
-    const std::string& path = m_strPath.str();
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) {
-        return CString();
-    }
-    return CString(path.substr(0, slash == 0 ? 1 : slash)); // the root keeps its "/"
-}
-
 void COutputFileDlg::OnBrowse() {
-    const CString directory = BrowseDirectory();
+    // The current path's folder; without one, where the user works (the file dialog's own choice).
+    const CString directory = platform::FileDialogFolder::FolderOf(m_strPath);
     const std::string& path = m_strPath.str();
     const std::size_t slash = path.find_last_of('/');
     const CString name = slash == std::string::npos ? m_strPath : CString(path.substr(slash + 1));

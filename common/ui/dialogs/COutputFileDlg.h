@@ -34,7 +34,4 @@ protected:
 
 private:
     void ShowPath();
-    // Where the browse dialog starts: the current path's directory; empty: where the user
-    // works in the program (the file dialog's own choice).
-    CString BrowseDirectory() const;
 };
