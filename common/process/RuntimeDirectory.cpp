@@ -139,11 +139,13 @@ bool ConfirmSuiteRuntimeDirectory() {
     if (!state.directory.empty()) {
         return true;
     }
-    const std::string text = platform::Utf8ToCp932(state.refusedPath) + "\n" +
-                             platform::Utf8ToCp932(u8"作業ﾃﾞｨﾚｸﾄﾘを使用できません (") + FaultText(state) +
-                             ")";
-    AfxMessageBox(CString(text.c_str()), MB_OK | MB_ICONSTOP);
+    AfxMessageBox(RuntimeFolderMessage(state.refusedPath, u8"作業ﾃﾞｨﾚｸﾄﾘを使用できません", FaultText(state)),
+                  MB_OK | MB_ICONSTOP);
     return false;
+}
+
+CString RuntimeFolderMessage(const std::string& folder, const char8_t* what, const std::string& reason) {
+    return CString(platform::Utf8ToCp932(folder) + "\n" + platform::Utf8ToCp932(what) + " (" + reason + ")");
 }
 
 } // namespace process

@@ -12,6 +12,8 @@
 // names. Programs confirm the directory at start-up and end with a message naming the
 // refused path, rather than run on without their names.
 
+#include "platform/core/CString.h"
+
 #include <string>
 
 namespace process {
@@ -56,5 +58,9 @@ std::string SafeEntryName(const std::string& name);
 bool ConfirmSuiteRuntimeDirectory();
 
 inline constexpr int kRuntimeDirectoryExitCode = 1;
+
+// The suite's message about its runtime directory: the folder (UTF-8) on a line of its own, then
+// what cannot be done and why (CP932) in brackets.
+CString RuntimeFolderMessage(const std::string& folder, const char8_t* what, const std::string& reason);
 
 } // namespace process

@@ -162,8 +162,4 @@ std::string WindowSocketName(const std::string& className, pid_t pid) {
     return Prefix(className) + std::to_string(pid) + kSuffix;
 }
 
-std::vector<WindowSocketEntry> ListWindowSockets(const std::string& className) {
-    return WindowSocketDirectory().List(className);
-}
-
 } // namespace process

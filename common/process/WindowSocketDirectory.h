@@ -38,8 +38,6 @@ public:
 
     // Binds the socket to the entry; false with errno set when it cannot be.
     bool Bind(int socketFd, const std::string& entry) const;
-    // Connects the socket to the entry; the result and errno of connect().
-    int Connect(int socketFd, const std::string& entry) const;
     // Renames an entry over another; false with errno set when it cannot be.
     bool Rename(const std::string& from, const std::string& to) const;
     // Removes the entry, whatever it is.
@@ -57,6 +55,8 @@ public:
     void RemoveDead(const std::string& className) const;
 
 private:
+    // Connects the socket to the entry; the result and errno of connect().
+    int Connect(int socketFd, const std::string& entry) const;
     // The address path of an entry; empty when no form of it fits in a socket address.
     std::string AddressPath(const std::string& entry) const;
 
@@ -66,8 +66,5 @@ private:
 
 // The name of a class's socket in this process's registration.
 std::string WindowSocketName(const std::string& className, pid_t pid);
-
-// Every socket registered under the class, lowest process id first.
-std::vector<WindowSocketEntry> ListWindowSockets(const std::string& className);
 
 } // namespace process

@@ -104,7 +104,21 @@ int SlotIndex(int editId) {
     }
 }
 
+// The field of the slot's text among the three.
+CString& SlotField(basnev::SlotTexts& texts, int editId) {
+    return *std::array{&texts.section, &texts.measurement,
+                       &texts.analysis}[static_cast<std::size_t>(SlotIndex(editId))];
+}
+
 } // namespace
+
+CString& CMainView1::HeldText(int editId) {
+    return heldTexts_[static_cast<std::size_t>(SlotIndex(editId))];
+}
+
+const CString& CMainView1::HeldText(int editId) const {
+    return heldTexts_[static_cast<std::size_t>(SlotIndex(editId))];
+}
 
 CMainView1::CMainView1() : CFormView(IDD) {
     SetFormFont(CString(u8"ＭＳ ゴシック"), 10);
@@ -187,7 +201,7 @@ bool CMainView1::SetSlotText(int editId, const CString& text) {
     edit->setMaxLength(std::max(kSlotLengthLimit, static_cast<int>(shown.size())));
     edit->setText(shown);
     edit->end(false); // a long path shows its end: the file's name
-    heldTexts_[static_cast<std::size_t>(SlotIndex(editId))] = text;
+    HeldText(editId) = text;
     return true;
 }
 
@@ -197,7 +211,7 @@ bool CMainView1::TypedSlotText(int editId, CString& text) const {
         return false;
     }
     // A name left as it was set goes on byte for byte, even one whose bytes do not all decode.
-    const CString& held = heldTexts_[static_cast<std::size_t>(SlotIndex(editId))];
+    const CString& held = HeldText(editId);
     if (edit->text() == platform::ToQString(held)) {
         text = held;
         return true;
@@ -211,7 +225,7 @@ bool CMainView1::SlotTextForOtherProgram(int editId, CString& text) const {
     }
     // A typed name that cannot be held stays shown until it is used here, where it is refused.
     if (!TypedSlotText(editId, text)) {
-        text = heldTexts_[static_cast<std::size_t>(SlotIndex(editId))];
+        text = HeldText(editId);
     }
     return true;
 }
@@ -221,7 +235,7 @@ bool CMainView1::UseSlotText(int editId, CString& text) {
     if (!edit) {
         return false;
     }
-    CString& held = heldTexts_[static_cast<std::size_t>(SlotIndex(editId))];
+    CString& held = HeldText(editId);
     if (TypedSlotText(editId, text)) {
         held = text;
         return true;
@@ -235,9 +249,7 @@ bool CMainView1::UseSlotText(int editId, CString& text) {
 bool CMainView1::UseSlotTexts(std::initializer_list<int> editIds, basnev::SlotTexts& texts) {
     bool usable = true;
     for (const int editId : editIds) {
-        CString& text = *std::array{&texts.section, &texts.measurement,
-                                    &texts.analysis}[static_cast<std::size_t>(SlotIndex(editId))];
-        usable = UseSlotText(editId, text) && usable;
+        usable = UseSlotText(editId, SlotField(texts, editId)) && usable;
     }
     return usable;
 }

@@ -67,6 +67,9 @@ private:
     bool ReplaceReferencedNames(const CString& analysisPath);
     void PutReferencedName(int editId, const CString& name, const char8_t* notFoundMessage);
     QLineEdit* SlotEdit(int editId) const;
+    // The name the slot last held that the suite's text can hold.
+    CString& HeldText(int editId);
+    const CString& HeldText(int editId) const;
     // The slot's text in the suite's text; false when it holds a character CP932 cannot hold.
     bool TypedSlotText(int editId, CString& text) const;
     // The slot's text for use: a text CP932 cannot hold is refused with the suite's message and

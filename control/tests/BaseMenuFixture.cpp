@@ -4,6 +4,7 @@
 #include "platform/core/ProfileFile.h"
 #include "platform/ui/CDocument.h"
 
+#include "testsupport/ui/Journey.h"
 #include "testsupport/ui/TestApplication.h"
 
 #include <QApplication>
@@ -125,17 +126,7 @@ void BaseMenuTest::SetSlotUtf8(int id, const std::string& text) const {
 }
 
 void BaseMenuTest::TypeIntoSlot(int id, const std::string& utf8) const {
-    QLineEdit* edit = Slot(id);
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    // One key event per character, each with its text, as a keyboard or an input method gives
-    // it (a character outside the BMP arrives whole, never as two halves).
-    const QString text = QString::fromStdString(utf8);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
-        i += length - 1;
-    }
+    testsupport::Type(*Slot(id), QString::fromStdString(utf8));
 }
 
 CString BaseMenuTest::DataPath(const std::string& name) const {

@@ -167,7 +167,7 @@ TEST_F(SecondStartTest, TermAndHangUpEndTheBaseMenuAsExitLeavingNothingBehind) {
         EXPECT_NE(data_.Read("verrant/basnev.INI").find("FileName4=" + slo + "\r\n"), std::string::npos);
         EXPECT_EQ(::shm_open(buffer.c_str(), O_RDONLY, 0), -1);
         EXPECT_EQ(CSharedNameBuffer::SystemName("BASNEVFILENAME"), "");
-        EXPECT_TRUE(process::ListWindowSockets("VerrantControl").empty());
+        EXPECT_TRUE(process::WindowSocketDirectory().List("VerrantControl").empty());
         EXPECT_FALSE(CNamedMutex::Exists("Verrant BASNEV 01"));
     }
 }

@@ -8,8 +8,8 @@ namespace quilmo {
 
 TableInputWindowClass::TableInputWindowClass() : windowClass_(*this) {}
 
-bool TableInputWindowClass::Register() {
-    return windowClass_.Register(kTableInputWindowClass);
+void TableInputWindowClass::Register() {
+    windowClass_.Register(kTableInputWindowClass);
 }
 
 bool TableInputWindowClass::BringToFront() {

@@ -13,7 +13,7 @@ class TableInputWindowClass : public process::WindowTextProvider {
 public:
     TableInputWindowClass();
 
-    bool Register();
+    void Register();
 
     bool BringToFront() override;
     bool GetControlText(int controlId, CString& text) override;

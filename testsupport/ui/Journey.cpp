@@ -89,25 +89,6 @@ QMenuBar* MenuBarOf(CFrameWnd& frame) {
     return widget ? widget->window()->findChild<QMenuBar*>() : nullptr;
 }
 
-// Types text into the box character by character, as an input method commits it.
-void Type(QLineEdit& box, const QString& text) {
-    // The box keeps what is typed only while it has the focus, in the active window.
-    box.window()->activateWindow();
-    QApplication::setActiveWindow(box.window());
-    box.setFocus();
-    box.clear();
-    for (qsizetype at = 0; at < text.size();) {
-        const qsizetype length = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
-        QInputMethodEvent typed;
-        typed.setCommitString(text.mid(at, length));
-        at += length;
-        QApplication::sendEvent(&box, &typed);
-    }
-    if (QCompleter* completer = box.completer(); completer && completer->popup()) {
-        completer->popup()->hide(); // the offered completions are not taken
-    }
-}
-
 QAbstractButton* OkButton(QFileDialog& browser) {
     auto* buttons = browser.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     if (!buttons) {
@@ -179,6 +160,24 @@ bool ChooseMenuAnswering(QMenuBar* bar, const std::vector<const char*>& labels,
 }
 
 } // namespace
+
+void Type(QLineEdit& box, const QString& text) {
+    // The box keeps what is typed only while it has the focus, in the active window.
+    box.window()->activateWindow();
+    QApplication::setActiveWindow(box.window());
+    box.setFocus();
+    box.clear();
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype length = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        QInputMethodEvent typed;
+        typed.setCommitString(text.mid(at, length));
+        at += length;
+        QApplication::sendEvent(&box, &typed);
+    }
+    if (QCompleter* completer = box.completer(); completer && completer->popup()) {
+        completer->popup()->hide(); // the offered completions are not taken
+    }
+}
 
 MenuPath::MenuPath(std::initializer_list<const char8_t*> path) {
     for (const char8_t* label : path) {

@@ -19,6 +19,8 @@
 
 class CDialog;
 class CFrameWnd;
+class QLineEdit;
+class QString;
 class QWidget;
 
 namespace testsupport {
@@ -82,6 +84,10 @@ int PdfPageCount(const std::string& pdf);
 // Whether page (from 1) of a PDF file, rendered in grey by pdftoppm at dpi, shows anything
 // but white past the top quarter of its image; false (and a failure) when it does not render.
 bool PdfPagePrinted(const std::string& pdf, int page, int dpi);
+
+// Types text into the box character by character, as an input method commits it (a character
+// beyond the basic plane whole); the box takes the focus and is emptied first.
+void Type(QLineEdit& box, const QString& text);
 
 // Lets the events queued so far run, deferred deletions included (windows closed, frames gone).
 void Settle();

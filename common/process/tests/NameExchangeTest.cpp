@@ -139,7 +139,7 @@ TEST_F(NameExchangeTest, AKilledBaseMenuLeavesNothingThatStopsTheNextOne) {
     auto lines = RunChild({"r:232"});
     std::vector<std::string> expected{"r 232 Unchanged /data/new.dis"};
     EXPECT_EQ(lines, expected);
-    EXPECT_TRUE(process::ListWindowSockets(process::kBaseMenuWindowClass).size() == 1u)
+    EXPECT_TRUE(process::WindowSocketDirectory().List(process::kBaseMenuWindowClass).size() == 1u)
         << "the killed one's socket is found dead and removed";
 }
 

@@ -19,16 +19,6 @@ using process_test::ChildProcessTest;
 using process_test::WaitForFile;
 using process_test::WaitUntilGone;
 
-// A socket file nobody listens on, as a killed process leaves it.
-void LeaveDeadSocket(const std::string& path) {
-    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    path.copy(address.sun_path, sizeof address.sun_path - 1);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ::close(fd);
-}
-
 // The inode of the file at path; 0 when there is none.
 ino_t InodeAt(const std::string& path) {
     struct stat info {};
@@ -52,6 +42,19 @@ public:
 
 class WindowRegistryTest : public ChildProcessTest {
 protected:
+    // A socket file nobody listens on at path, as a killed process leaves it. It is bound in the
+    // scratch folder, whose path fits in a socket address, and renamed into place.
+    void LeaveDeadSocket(const std::string& path) const {
+        const std::string dead = Scratch("dead");
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(dead.size(), sizeof address.sun_path);
+        int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        dead.copy(address.sun_path, dead.size());
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::close(fd);
+        std::filesystem::rename(dead, path);
+    }
     // Starts a child that answers for the class; its id, or -1.
     pid_t StartServingChild(const char* className) {
         pid_t child =
@@ -148,8 +151,7 @@ TEST_F(WindowRegistryTest, ARuntimeFolderLongerThanASocketAddressServesAsAShortO
     // A dead socket under this process's id is replaced, and only our own is removed.
     const std::string own =
         process::SuiteRuntimePath(process::WindowSocketName("VerrantSection", ::getpid()));
-    LeaveDeadSocket(Scratch("dead"));
-    std::filesystem::rename(Scratch("dead"), own);
+    LeaveDeadSocket(own);
     const ino_t dead = InodeAt(own);
     ASSERT_NE(dead, 0u);
     OwnWindow window;

@@ -16,10 +16,9 @@ namespace {
 void ReportUnregistered(int error) {
     const process::RuntimeDirectoryState state = process::ResolveSuiteRuntimeDirectory();
     const std::string folder = state.directory.empty() ? state.refusedPath : state.directory;
-    const std::string text = platform::Utf8ToCp932(folder) + "\n" +
-                             platform::Utf8ToCp932(u8"作業ﾃﾞｨﾚｸﾄﾘにｳｨﾝﾄﾞｳを登録できません (") +
-                             platform::Utf8ToCp932(std::strerror(error)) + ")";
-    AfxMessageBox(CString(text.c_str()), MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(process::RuntimeFolderMessage(folder, u8"作業ﾃﾞｨﾚｸﾄﾘにｳｨﾝﾄﾞｳを登録できません",
+                                                platform::Utf8ToCp932(std::strerror(error))),
+                  MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace
@@ -31,14 +30,13 @@ ServedWindowClass::~ServedWindowClass() {
     server_.Unregister();
 }
 
-bool ServedWindowClass::Register(const char* className) {
+void ServedWindowClass::Register(const char* className) {
     if (!server_.Register(className)) {
         ReportUnregistered(server_.RegisterError());
-        return false;
+        return;
     }
     notifier_ = std::make_unique<QSocketNotifier>(server_.Fd(), QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { server_.ServeOnce(0); });
-    return true;
 }
 
 } // namespace shell

@@ -17,9 +17,9 @@ public:
     ServedWindowClass(const ServedWindowClass&) = delete;
     ServedWindowClass& operator=(const ServedWindowClass&) = delete;
 
-    // False when the class could not be registered: a message names the runtime directory,
+    // A class that cannot be registered is told in a message naming the runtime directory,
     // and the program runs on unseen by the others.
-    bool Register(const char* className);
+    void Register(const char* className);
 
 private:
     process::WindowClassServer server_;
