@@ -44,6 +44,10 @@ std::optional<SolverFileNames> SolverFileNames::FromPath(std::string_view path) 
     if (path.find('\0') != std::string_view::npos || !ConvertsCleanly(path)) {
         return std::nullopt;
     }
+    // The log names the result in a line of its own, which a line end would cut.
+    if (path.find_first_of("\r\n") != std::string_view::npos) {
+        return std::nullopt;
+    }
     // Neither '/' nor '.' can be the second byte of a double-byte character.
     const std::size_t slash = path.rfind('/');
     const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;

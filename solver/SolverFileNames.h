@@ -12,7 +12,8 @@ class SolverFileNames {
 public:
     // The caller's path is in the suite's code page (CP932), of any length up to the system's
     // path limit. It may name the input with the extension ".qel" in any letter case or without
-    // an extension (".qel" is then added). Nothing for any other path.
+    // an extension (".qel" is then added). Nothing for any other path, nor for one holding a
+    // line end.
     static std::optional<SolverFileNames> FromPath(std::string_view cp932Path);
 
     // CP932 names, as the log reports them.

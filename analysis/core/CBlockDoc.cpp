@@ -19,6 +19,7 @@
 #include "platform/core/DiskNames.h"
 #include "platform/core/MapEntries.h"
 #include "platform/core/MessageSink.h"
+#include "platform/core/NameRefusal.h"
 #include "platform/core/Unset.h"
 
 #include <algorithm>
@@ -87,11 +88,17 @@ int CBlockDoc::SaveWithBackup(const char* path) {
     SplitPath(path, &directory, nullptr, nullptr);
     // The reference names are written as the file will lie; the document keeps its
     // folder and names until the new file is in place.
+    const CString referenceFolder = ReferenceFolderOf(m_strDir, m_strPath);
+    const CString sectionName = ReferenceNameForSave(referenceFolder, m_strSectionFile, directory);
+    const CString dispName = ReferenceNameForSave(referenceFolder, m_strDispFile, directory);
+    // Each name is a line of the file: one holding a line end would be read back as two lines.
+    if (platform::RefuseNameWithLineEnd(sectionName) || platform::RefuseNameWithLineEnd(dispName)) {
+        return 0;
+    }
     const CString section = m_strSectionFile;
     const CString disp = m_strDispFile;
-    const CString referenceFolder = ReferenceFolderOf(m_strDir, m_strPath);
-    m_strSectionFile = ReferenceNameForSave(referenceFolder, section, directory);
-    m_strDispFile = ReferenceNameForSave(referenceFolder, disp, directory);
+    m_strSectionFile = sectionName;
+    m_strDispFile = dispName;
     platform::SafeFileWriter writer(path);
     writer.KeepBackup(CString(path) + ".BAK");
     if (!(analysisWriter_ ? analysisWriter_(*this, writer) : WriteSloFile(writer)) ||

@@ -11,6 +11,7 @@
 #include "platform/core/DiskNames.h"
 #include "platform/core/MapEntries.h"
 #include "platform/core/MessageSink.h"
+#include "platform/core/NameRefusal.h"
 #include "platform/core/SafeFileWriter.h"
 #include "platform/core/Unset.h"
 
@@ -474,6 +475,10 @@ int PlotSheetWriter::Write(CString& outputPath, bool* declined) const {
     }
     const CString base = model_.Directory() + model_.Title();
     const CString indexPath = base + ".p00";
+    // The index names its page in a line: a line end in the name would cut that line.
+    if (platform::RefuseNameWithLineEnd(PageName())) {
+        return 0;
+    }
     if (!SheetHoldsSection()) {
         CString question;
         question.Format(u8"断面が選択した用紙に収まりません(縮尺 "
@@ -511,8 +516,8 @@ int PlotSheetWriter::WriteFiles(const CString& indexPath, const CString& pagePat
         }
         const int paper = Paper();
         CString line;
-        line.Format("%s %d %d 0.1 %d", (model_.Title() + ".p01").GetString(), kPaperSizes[paper][0],
-                    kPaperSizes[paper][1], paper + 1);
+        line.Format("%s %d %d 0.1 %d", PageName().GetString(), kPaperSizes[paper][0], kPaperSizes[paper][1],
+                    paper + 1);
         index.WriteLine(line);
         index.Close();
         CTextFile page;
@@ -535,6 +540,10 @@ int PlotSheetWriter::WriteFiles(const CString& indexPath, const CString& pagePat
     } catch (const CFileException&) {
         return 0; // the writing told what stopped it; the temporaries go, the old files stay
     }
+}
+
+CString PlotSheetWriter::PageName() const {
+    return model_.Title() + ".p01";
 }
 
 bool PlotSheetWriter::SheetHoldsSection() const {

@@ -22,8 +22,9 @@ public:
 
     // Writes "<dir><title>.p00" and ".p01" beside the analysis file; 1 and the index path
     // when both were written, 0 (and the old files as they were, after the message)
-    // otherwise. A section that the layout puts partly off the sheet asks first whether to
-    // go on; declined (when given) tells whether the user answered No there.
+    // otherwise. A title holding a line end is refused before anything is asked or written.
+    // A section that the layout puts partly off the sheet asks first whether to go on;
+    // declined (when given) tells whether the user answered No there.
     int Write(CString& outputPath, bool* declined = nullptr) const;
 
     // A length in the files' tenths of a millimetre: value x 10 + 0.5, truncated toward zero.
@@ -59,6 +60,8 @@ private:
     int Paper() const;
     // Whether the model and its axes lie on the sheet as the layout places them.
     bool SheetHoldsSection() const;
+    // The page file's name as the index names it, beside the index.
+    CString PageName() const;
     // The index and page files through safe writers; 1 when both replaced the old ones.
     int WriteFiles(const CString& indexPath, const CString& pagePath) const;
     void WritePlotPage(CTextFile& file) const;

@@ -7,6 +7,7 @@
 #include "platform/core/CFile.h"
 #include "platform/core/DiskNames.h"
 #include "platform/core/MessageSink.h"
+#include "platform/core/NameRefusal.h"
 #include "platform/core/SafeFileWriter.h"
 
 #include <cstdlib>
@@ -85,12 +86,16 @@ int CBlockDoc::RunSolver(SolverEntry solver) {
         AfxMessageBox(u8"すべり線作成できません");
         return 0;
     }
+    const CString base = m_strDir + m_strTitle;
+    // The solver's run log names the result file in a line of its own.
+    if (platform::RefuseNameWithLineEnd(base + ".slf")) {
+        return 0;
+    }
     CString input;
     CString result;
     if (!WriteSolverInput(input, result) || !Exists(input)) {
         return 0;
     }
-    CString base = m_strDir + m_strTitle;
     if (!CreateEmpty(base + ".slf")) {
         ShowFileMessage(u8"解析で使用するﾌｧｲﾙ(.slf)に書き込みできません", base + ".slf");
         return 0;

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -363,6 +364,25 @@ TEST_F(AnalysisBatchTest, ASaveElsewhereOfARelativelyNamedFileStillReachesItsRef
         RunBatch({(dir_ / "elsewhere" / "other.slo").string(), "--no-run", "--save", again.string()});
     EXPECT_EQ(reopened.status, 0);
     EXPECT_EQ(reopened.output, SaveQuestion(again));
+    ExpectInputsUntouched();
+}
+
+// The drawing run's index names its page in a line and the solver's log its result: for an
+// analysis file whose name holds a line feed both are refused before anything is written,
+// each with its message, and the run exits 1.
+TEST_F(AnalysisBatchTest, AnAnalysisNameWithALineFeedWritesNoPlotIndexAndNoRunLog) {
+    ASSERT_EQ(
+        RunBatch({In("sample.slo"), "--method", "0", "--option", "0", "--save", In("blocks.slo")}).status, 0);
+    fs::rename(dir_ / "blocks.slo", dir_ / "a\nb.slo");
+    const std::string refusal = "\nﾌｧｲﾙ名に使用できない文字が含まれています\n";
+    Outcome run = RunBatch({In("a\nb.slo"), "--method", "2", "--option", "0", "--plot"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "このまま解析を続行しますか？\na\nb.slf" + refusal + "a\nb.p01" + refusal);
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"sample.sec", "sample.dis", "sample.slo", "a\nb.slo"}));
     ExpectInputsUntouched();
 }
 

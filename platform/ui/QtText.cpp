@@ -1,6 +1,7 @@
 #include "platform/ui/QtText.h"
 
 #include "platform/core/CodePage.h"
+#include "platform/core/NameRefusal.h"
 
 #include <QStringList>
 
@@ -48,17 +49,12 @@ QString ToQString(const char8_t* utf8) {
 CString UnholdablePathMessage(const QString& path) {
     const QStringList parts = path.split('/');
     CString held;
-    CString message;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
         if (!FromQString(parts[i], held)) {
-            message.Format(u8"%s\nﾌｫﾙﾀﾞ名に使用できない文字が含まれています",
-                           FromQStringLossy(parts[i]).GetString());
-            return message;
+            return UnusableNameMessage(FromQStringLossy(parts[i]), NamePart::kFolder);
         }
     }
-    message.Format(u8"%s\nﾌｧｲﾙ名に使用できない文字が含まれています",
-                   FromQStringLossy(parts.back()).GetString());
-    return message;
+    return UnusableNameMessage(FromQStringLossy(parts.back()), NamePart::kFile);
 }
 
 } // namespace platform

@@ -79,5 +79,19 @@ TEST_F(DerivedFilesTest, WrongExtensionLeavesNoFiles) {
     EXPECT_FALSE(fs::exists(Path("case.slf")));
 }
 
+// The log names the result in a line of its own: a line end in the folder's or the file's
+// name would cut that line, so no run starts there.
+TEST_F(DerivedFilesTest, ALineEndInAFolderOrFileNameLeavesNoFiles) {
+    const fs::path folder = dir_ / "a\nb";
+    fs::create_directory(folder);
+    for (const fs::path& input : {folder / "case.qel", dir_ / "ca\rse.qel"}) {
+        SCOPED_TRACE(input.string());
+        test::WriteBytes(input, "");
+        test::RunSolverOn(input.string());
+        fs::path log = input;
+        EXPECT_FALSE(fs::exists(log.replace_extension(".log")));
+    }
+}
+
 } // namespace
 } // namespace kalipe

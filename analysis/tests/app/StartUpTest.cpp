@@ -3,6 +3,7 @@
 
 #include "AppFixture.h"
 #include "RunningCopy.h"
+#include "testsupport/FileBytes.h"
 #include "testsupport/LineEndFolder.h"
 #include "testsupport/NamedMessage.h"
 
@@ -145,6 +146,63 @@ TEST_F(TorvanAppTest, AnAnalysisInAFolderWithLineEndsOpensAndSavesButTheSettings
     EXPECT_EQ(TheApp().RecentFiles().GetSize(), 0);
     EXPECT_EQ(Close(), 0);
     EXPECT_TRUE(testsupport::LineEndFolder::HoldsOnly(SettingsFile(), keys));
+}
+
+// The analysis file names its references one a line: a new analysis on a section model whose
+// name (or folder's name) holds a line end is refused when saved, naming that part, before
+// anything is written; the document stays as it was and the base menu is handed nothing.
+// Other characters a line holds are written as they are.
+TEST_F(TorvanAppTest, ANewAnalysisOnAReferenceWithALineEndIsNotSavedButOneWithATabIs) {
+    const testsupport::LineEndFolder folder(data_.Path(), {"data/sample.sec"});
+    const std::string lineEndName = "a\nb.sec";
+    std::filesystem::copy_file(DataFile("sample.sec"), DataFile(lineEndName));
+    const std::string refusal = Utf8(u8"使用できない文字が含まれています");
+    const struct {
+        std::string section;
+        std::string message;
+    } cases[] = {
+        {DataFile(lineEndName), lineEndName + Utf8(u8"\nﾌｧｲﾙ名に") + refusal},
+        {folder.File("sample.sec"), folder.Path().filename().string() + Utf8(u8"\nﾌｫﾙﾀﾞ名に") + refusal},
+    };
+    StartBaseMenu(Utf8(kEarlierAnalysis));
+    const std::string created = DataFile(u8"新しい 解析.slo");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        ASSERT_TRUE(Start({"@", created, c.section, DataFile("sample.dis")}));
+        ASSERT_EQ(Documents().size(), 1u);
+        torvan::CTorvanDoc* document = Documents()[0];
+        ASSERT_EQ(document->Model().GroundPoints().GetCount(), 45) << sink_->LastMessageUtf8();
+        const bool modified = document->Model().IsModified();
+        const std::string caption = CaptionOf(document);
+        sink_->Clear();
+        sink_->QueueAnswer(IDYES); // "...\n更新してもよろしいですか？"
+        Frame()->RouteCommand(ID_FILE_SAVE);
+        EXPECT_EQ(sink_->MessagesUtf8(),
+                  (std::vector<std::string>{created + Utf8(u8"\n更新してもよろしいですか？"), c.message}));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data_.Path()),
+                                std::filesystem::directory_iterator()),
+                  5)
+            << "the sample's three files, the section model's copy and the folder";
+        EXPECT_EQ(document->Model().IsModified(), modified);
+        EXPECT_EQ(CaptionOf(document), caption);
+        EXPECT_EQ(TheApp().RecentFiles().GetSize(), 0);
+        if (modified) {
+            sink_->QueueAnswer(IDNO); // the closing question: leave without saving
+        }
+        EXPECT_EQ(Close(), 0);
+        EXPECT_EQ(SlotUtf8(process::kAnalysisSlot), Utf8(kEarlierAnalysis));
+    }
+
+    // A tab, '\\', ';' and '=' end no line: such a name is written as it is.
+    const std::string kept = DataFile("a\tb\\c;d=e.sec");
+    std::filesystem::copy_file(DataFile("sample.sec"), kept);
+    ASSERT_TRUE(Start({"@", created, kept, DataFile("sample.dis")}));
+    sink_->QueueAnswer(IDYES); // "...\n更新してもよろしいですか？"
+    Frame()->RouteCommand(ID_FILE_SAVE);
+    EXPECT_NE(testsupport::ReadBytes(std::filesystem::u8path(created)).find("SEFIL     " + kept + "\r\n"),
+              std::string::npos)
+        << sink_->LastMessageUtf8();
+    EXPECT_EQ(Close(), 0);
 }
 
 TEST_F(TorvanAppTest, BadCommandLinesLeaveAnEmptyWindow) {

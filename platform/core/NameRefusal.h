@@ -1,0 +1,23 @@
+#pragma once
+// The suite's refusal of a name it cannot use, in one wording wherever it is met: a character
+// that CP932 cannot hold (a name chosen or dropped, an argument), or a line end that the line
+// of a stored file cannot hold (a reference name in the analysis file, the page name of the
+// drawing run's index, the result name in the solver's run log). The message names the part
+// of the path that holds it: a folder's name, else the file's.
+
+#include "platform/core/CString.h"
+
+namespace platform {
+
+enum class NamePart { kFolder, kFile };
+
+// "<name>\nﾌｫﾙﾀﾞ名に使用できない文字が含まれています", or "ﾌｧｲﾙ名" for a file's name.
+CString UnusableNameMessage(const CString& name, NamePart part);
+
+// A path that a line of a stored file is to hold, checked before anything of the file is
+// written (a CR or LF in it would end the line there and start a line of its own): when a
+// folder's name or the file's name holds one, shows the refusal naming the first such part
+// and answers true; otherwise shows nothing and answers false.
+bool RefuseNameWithLineEnd(const CString& path);
+
+} // namespace platform
