@@ -4,6 +4,7 @@
 #include "common/process/WindowClassClient.h"
 #include "common/process/WindowClassServer.h"
 #include "common/process/WindowSocketDirectory.h"
+#include "testsupport/OtherUsersListener.h"
 
 #include <csignal>
 #include <filesystem>
@@ -18,6 +19,7 @@ using process::WindowAnswer;
 using process_test::ChildProcessTest;
 using process_test::WaitForFile;
 using process_test::WaitUntilGone;
+namespace fs = std::filesystem;
 
 // The inode of the file at path; 0 when there is none.
 ino_t InodeAt(const std::string& path) {
@@ -164,6 +166,44 @@ TEST_F(WindowRegistryTest, ARuntimeFolderLongerThanASocketAddressServesAsAShortO
               process::SocketProbe::Connected);
     server.Unregister();
     EXPECT_FALSE(std::filesystem::exists(own));
+}
+
+// Another user could leave a listener in the display folder while it was open to others: the
+// analysis program sent it its request, took its answer for its own window's and started nothing.
+TEST_F(WindowRegistryTest, AnotherUsersListenerIsPassedOverAsNoWindowAndHearsNothing) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can run a process of another user";
+    }
+    const std::string folder = process::SuiteRuntimeDirectory();
+    const auto socketOf = [&folder](pid_t pid) {
+        return folder + "/" + process::WindowSocketName("VerrantCalculation", pid);
+    };
+    // Its socket file, then (made ours) only the process listening behind it, is another user's.
+    for (const bool fileMadeOurs : {false, true}) {
+        SCOPED_TRACE(fileMadeOurs ? "listener of another user" : "socket file of another user");
+        // Open as an earlier tool may have left it; the programs close it again as they start.
+        for (const std::string& opened : {runtime_, runtime_ + "/verrant", folder}) {
+            ::chmod(opened.c_str(), 0777);
+        }
+        testsupport::OtherUsersListener listener(socketOf, "OK 0\n");
+        ASSERT_TRUE(listener.IsListening());
+        if (fileMadeOurs) {
+            ASSERT_EQ(::chown(listener.Path().c_str(), ::getuid(), ::getgid()), 0);
+        }
+        EXPECT_FALSE(process::FindWindowClass("VerrantCalculation"));
+        EXPECT_EQ(process::BringWindowClassToFront("VerrantCalculation"), WindowAnswer::NoWindow);
+        EXPECT_EQ(process::SetWindowClassText("VerrantCalculation", 1, "x"), WindowAnswer::NoWindow);
+        OwnWindow window;
+        process::WindowClassServer server(window);
+        ASSERT_TRUE(server.Register("VerrantCalculation")); // passes the other sockets by
+        server.Unregister();
+        EXPECT_TRUE(fs::exists(listener.Path())) << "not ours to remove";
+        const testsupport::OtherUsersListener::Heard heard = listener.Stop();
+        EXPECT_EQ(heard.bytes, "");
+        if (!fileMadeOurs) {
+            EXPECT_EQ(heard.connections, 0);
+        }
+    }
 }
 
 } // namespace
