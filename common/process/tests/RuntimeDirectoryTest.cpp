@@ -27,12 +27,12 @@ struct StartResult {
     std::string message; // UTF-8, the last message shown
 };
 
-// Runs the programs' start-up checks in a child and collects its message and status.
-StartResult RunStartUpInChild() {
+// Runs the programs' start-up checks in a child (as a user without the superuser's rights when
+// asked) and collects its message and status.
+StartResult RunStartUpInChild(bool asUser = false) {
     int pipeEnds[2];
     EXPECT_EQ(::pipe(pipeEnds), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
+    const auto startUp = [&pipeEnds] {
         ::close(pipeEnds[0]);
         platform::RecordingSink sink;
         int code = 0;
@@ -41,7 +41,11 @@ StartResult RunStartUpInChild() {
         }
         const std::string text = sink.LastMessageUtf8();
         (void)!::write(pipeEnds[1], text.data(), text.size());
-        ::_exit(code);
+        return code;
+    };
+    const pid_t child = asUser ? testsupport::StartChildAsUser(startUp) : ::fork();
+    if (child == 0) {
+        ::_exit(startUp());
     }
     ::close(pipeEnds[1]);
     StartResult result;
@@ -115,6 +119,14 @@ TEST_F(RuntimeDirectoryTest, ALockFileThatCannotBeOpenedIsNamed) {
     EXPECT_EQ(result.exitCode, process::kRuntimeDirectoryExitCode);
     EXPECT_EQ(result.message, lock + "\n" + platform::Utf8(u8"排他制御ﾌｧｲﾙを作成できません"));
     EXPECT_FALSE(fs::exists(dir_ + "/elsewhere"));
+}
+
+// The root folder as the runtime folder was named "//verrant".
+TEST_F(RuntimeDirectoryTest, TheRootFolderAsTheRuntimeFolderIsNamedWithOneSlash) {
+    ::setenv("XDG_RUNTIME_DIR", "/", 1);
+    const StartResult result = RunStartUpInChild(true); // one who may make nothing there
+    EXPECT_EQ(result.exitCode, process::kRuntimeDirectoryExitCode);
+    EXPECT_EQ(result.message.substr(0, result.message.find('\n')), "/verrant");
 }
 
 // A lock file another user left in the folder while it was open to others passed, held by that
