@@ -206,4 +206,46 @@ TEST_F(WindowRegistryTest, AnotherUsersListenerIsPassedOverAsNoWindowAndHearsNot
     }
 }
 
+// A socket path of exactly an address's size (108 bytes) leaves no room for the terminating NUL:
+// such a socket was bound under a name no peer can read back whole.
+TEST_F(WindowRegistryTest, SocketPathsAroundTheSizeOfAnAddressAreBoundWholeAndReached) {
+    constexpr std::size_t kRoom = sizeof(sockaddr_un{}.sun_path);
+    const std::string name = process::WindowSocketName("VerrantSection", ::getpid());
+    const std::size_t fixed = (runtime_ + "//verrant/" + process::DisplayEntryName() + "/" + name).size();
+    ASSERT_LT(fixed, kRoom - 8);
+    for (std::size_t length = kRoom - 8; length <= kRoom + 1; ++length) {
+        SCOPED_TRACE(length);
+        const std::string folder = runtime_ + "/" + std::string(length - fixed, 'p');
+        ASSERT_TRUE(fs::create_directory(folder));
+        ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+        ASSERT_EQ(process::SuiteRuntimePath(name).size(), length);
+        OwnWindow window;
+        process::WindowClassServer server(window);
+        ASSERT_TRUE(server.Register("VerrantSection"));
+        sockaddr_un bound{};
+        socklen_t size = sizeof bound;
+        ASSERT_EQ(::getsockname(server.Fd(), reinterpret_cast<sockaddr*>(&bound), &size), 0);
+        EXPECT_LE(size, sizeof bound);
+        process::UniqueFd connection;
+        EXPECT_EQ(process::WindowSocketDirectory().Probe({name, ::getpid()}, connection),
+                  process::SocketProbe::Connected);
+    }
+}
+
+// A registration ends in the folder it was made in, though another folder stands at its path by
+// then: the socket's status and removal go through the folder held, never through the path.
+TEST_F(WindowRegistryTest, UnregisteringTouchesTheFolderMovedAwayAndNotTheOneNowAtItsPath) {
+    OwnWindow window;
+    process::WindowClassServer server(window);
+    ASSERT_TRUE(server.Register("VerrantSection"));
+    const std::string folder = process::SuiteRuntimeDirectory();
+    const std::string name = process::WindowSocketName("VerrantSection", ::getpid());
+    fs::rename(folder, runtime_ + "/moved");
+    ASSERT_TRUE(fs::create_directory(folder));
+    LeaveDeadSocket(folder + "/" + name);
+    server.Unregister();
+    EXPECT_FALSE(fs::exists(runtime_ + "/moved/" + name));
+    EXPECT_TRUE(fs::exists(folder + "/" + name));
+}
+
 } // namespace
