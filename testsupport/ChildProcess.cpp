@@ -22,6 +22,20 @@ namespace testsupport {
 
 namespace {
 
+// In a forked child: runs body after prepare and ends the child with its result.
+[[noreturn]] void EndWithBody(const std::function<bool()>& prepare, const std::function<int()>& body) {
+    if (!prepare()) {
+        ::_exit(127);
+    }
+    int result = 126;
+    try {
+        result = body();
+    } catch (...) {
+        result = 125;
+    }
+    ::_exit(result);
+}
+
 // Runs body in a forked child after prepare; the child's exit status, or -1.
 int RunInChild(const std::function<bool()>& prepare, const std::function<int()>& body) {
     const pid_t child = ::fork();
@@ -29,22 +43,20 @@ int RunInChild(const std::function<bool()>& prepare, const std::function<int()>&
         return -1;
     }
     if (child == 0) {
-        if (!prepare()) {
-            ::_exit(127);
-        }
-        int result = 126;
-        try {
-            result = body();
-        } catch (...) {
-            result = 125;
-        }
-        ::_exit(result);
+        EndWithBody(prepare, body);
     }
     int status = 0;
     if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
         return -1;
     }
     return WEXITSTATUS(status);
+}
+
+// Gives up the superuser's rights for those of "nobody"; a test run by a user has none to give up.
+bool BecomeUnprivilegedUser() {
+    constexpr uid_t kNobody = 65534;
+    return ::geteuid() != 0 ||
+           (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
 }
 
 // The process's address space in bytes (VmSize), 0 when unknown.
@@ -145,15 +157,21 @@ int RunInChildWithFileSizeLimit(std::size_t maxFileBytes, const std::function<in
 int RunInChildAsUser(const std::function<int()>& body) {
     return RunInChild(
         [] {
-            constexpr uid_t kNobody = 65534;
-            if (::geteuid() == 0 &&
-                (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+            if (!BecomeUnprivilegedUser()) {
                 return false;
             }
             ::alarm(5);
             return true;
         },
         body);
+}
+
+pid_t StartChildAsUser(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        EndWithBody(BecomeUnprivilegedUser, body);
+    }
+    return child;
 }
 
 } // namespace testsupport

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <sys/types.h>
 
 namespace testsupport {
 
@@ -23,6 +24,10 @@ int RunInChildWithFullDisk(const std::function<int()>& body);
 // ended and counts as failed). The directories body uses must be open to that user.
 // Returns the child's exit status, or -1 when it did not exit normally.
 int RunInChildAsUser(const std::function<int()>& body);
+
+// Starts body in a forked child run as that user and returns at once: the child's id, or -1.
+// The caller waits for it; body must end on its own (when a pipe it reads is closed, say).
+pid_t StartChildAsUser(const std::function<int()>& body);
 
 // The child may grow its address space by at most headroomBytes beyond what it has at the
 // fork (an allocation past that fails as on a machine out of memory), runs body and exits

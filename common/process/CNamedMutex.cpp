@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -17,6 +18,17 @@ struct flock WholeFileWriteLock() {
     lock.l_len = 0;
     lock.l_pid = 0; // required by the open-file-description lock calls
     return lock;
+}
+
+// The lock file of the name opened for locking; invalid when there is none of this user's.
+process::UniqueFd OpenOwnLockFile(const std::string& path, int flags) {
+    process::UniqueFd fd(::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | flags, 0600));
+    struct stat info {};
+    if (fd.IsValid() && (::fstat(fd.Get(), &info) != 0 || info.st_uid != ::getuid())) {
+        fd.Reset();
+        errno = EPERM;
+    }
+    return fd;
 }
 
 } // namespace
@@ -32,7 +44,7 @@ CNamedMutex::CreateResult CNamedMutex::Create(const CString& name) {
     if (path.empty()) {
         return CreateResult::Failed;
     }
-    process::UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    process::UniqueFd fd = OpenOwnLockFile(path, O_CREAT);
     if (!fd.IsValid()) {
         return CreateResult::Failed;
     }
@@ -55,9 +67,9 @@ bool CNamedMutex::Exists(const CString& name) {
     if (path.empty()) {
         return false;
     }
-    process::UniqueFd fd(::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW));
+    process::UniqueFd fd = OpenOwnLockFile(path, 0);
     if (!fd.IsValid()) {
-        return false; // never created since the directory was made: nobody holds it
+        return false; // never created since the directory was made, or not ours: no program of ours holds it
     }
     // Asking does not take the lock, so a test never gets in the way of a starting holder.
     struct flock lock = WholeFileWriteLock();

@@ -6,7 +6,8 @@
 // lock; the kernel drops the lock when the holder ends in any way (SIGKILL included),
 // so a crashed program never leaves its name behind. The lock files themselves stay:
 // an unheld file means nothing. Descriptors are close-on-exec, so started children
-// never carry a parent's name along.
+// never carry a parent's name along. A lock file of another user (left in a runtime directory
+// once open to others) stands for no name of ours: it is neither taken nor taken to be held.
 //
 // Names are CP932 strings as the programs spell them ("Verrant BASNEV 01").
 
@@ -20,7 +21,7 @@ public:
     enum class CreateResult {
         Created,       // the name was free and is now held by this object
         AlreadyExists, // another holder has it; nothing is held
-        Failed,        // no runtime directory or lock file; nothing is held
+        Failed,        // no runtime directory or lock file of ours; nothing is held
     };
 
     CNamedMutex() = default;

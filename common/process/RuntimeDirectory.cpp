@@ -104,8 +104,9 @@ RuntimeDirectoryState ResolveSuiteRuntimeDirectory() {
     if (base.directory.empty()) {
         return base;
     }
+    // Every trailing slash goes, the root's own too: "/" holds "/verrant".
     std::string dir = base.directory;
-    while (dir.size() > 1 && dir.back() == '/') {
+    while (!dir.empty() && dir.back() == '/') {
         dir.pop_back();
     }
     RuntimeDirectoryState suite = EnsurePrivateDirectory(dir + "/verrant");

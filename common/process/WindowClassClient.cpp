@@ -37,7 +37,7 @@ WindowAnswer Send(const char* className, const WindowRequest& request, WindowRep
             if (answer != WindowAnswer::Unreachable) {
                 return answer;
             }
-        } else if (connection != SocketProbe::Dead) {
+        } else if (connection != SocketProbe::Dead && connection != SocketProbe::Foreign) {
             answer = WindowAnswer::Unreachable;
         }
     }

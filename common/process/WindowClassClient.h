@@ -5,6 +5,7 @@
 // kMaxWindowText.
 //
 // Sockets whose process has died are recognised (nobody listens) and removed on the way.
+// Another user's socket (its file or its listener) is never asked: it counts as no window.
 // A class registered by this very process is answered directly, without a socket.
 
 #include "platform/core/CString.h"

@@ -43,12 +43,6 @@ UniqueFd Listen(const WindowSocketDirectory& directory, const std::string& entry
     return fd;
 }
 
-bool PeerIsThisUser(int connection) {
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    return ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
-}
-
 } // namespace
 
 WindowClassServer::WindowClassServer(WindowTextProvider& provider) : provider_(provider) {}

@@ -88,12 +88,13 @@ bool WindowSocketDirectory::Rename(const std::string& from, const std::string& t
     return ::renameat(fd_.Get(), from.c_str(), fd_.Get(), to.c_str()) == 0;
 }
 
+bool WindowSocketDirectory::EntryStatus(const std::string& entry, struct stat& info) const {
+    return ::fstatat(fd_.Get(), entry.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 ino_t WindowSocketDirectory::SocketInode(const std::string& entry) const {
     struct stat info {};
-    if (::fstatat(fd_.Get(), entry.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISSOCK(info.st_mode)) {
-        return 0;
-    }
-    return info.st_ino;
+    return EntryStatus(entry, info) && S_ISSOCK(info.st_mode) ? info.st_ino : 0;
 }
 
 void WindowSocketDirectory::Remove(const std::string& entry) const {
@@ -128,8 +129,14 @@ std::vector<WindowSocketEntry> WindowSocketDirectory::List(const std::string& cl
 }
 
 SocketProbe WindowSocketDirectory::Probe(const WindowSocketEntry& entry, UniqueFd& fd) const {
-    const ino_t before = SocketInode(entry.name);
-    if (before == 0) {
+    struct stat info {};
+    if (!EntryStatus(entry.name, info)) {
+        return SocketProbe::Failed;
+    }
+    if (info.st_uid != ::getuid()) {
+        return SocketProbe::Foreign;
+    }
+    if (!S_ISSOCK(info.st_mode)) {
         return SocketProbe::Failed;
     }
     fd.Reset(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
@@ -137,6 +144,11 @@ SocketProbe WindowSocketDirectory::Probe(const WindowSocketEntry& entry, UniqueF
         return SocketProbe::Failed;
     }
     if (Connect(fd.Get(), entry.name) == 0) {
+        // The file is ours, yet the listener behind it may not be: nothing is sent to that one.
+        if (!PeerIsThisUser(fd.Get())) {
+            fd.Reset();
+            return SocketProbe::Foreign;
+        }
         return SocketProbe::Connected;
     }
     if (errno == EAGAIN || errno == EINPROGRESS) {
@@ -145,7 +157,7 @@ SocketProbe WindowSocketDirectory::Probe(const WindowSocketEntry& entry, UniqueF
     if (errno != ECONNREFUSED) {
         return SocketProbe::Failed;
     }
-    RemoveIfStill(entry.name, before);
+    RemoveIfStill(entry.name, info.st_ino);
     return SocketProbe::Dead;
 }
 
@@ -160,6 +172,13 @@ void WindowSocketDirectory::RemoveDead(const std::string& className) const {
 
 std::string WindowSocketName(const std::string& className, pid_t pid) {
     return Prefix(className) + std::to_string(pid) + kSuffix;
+}
+
+bool PeerIsThisUser(int connectedSocket) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(connectedSocket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == ::getuid();
 }
 
 } // namespace process

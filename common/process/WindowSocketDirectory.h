@@ -8,10 +8,14 @@
 // are named through that descriptor: a socket is bound and reached by its full path when that
 // fits in an address, else by "/proc/self/fd/<descriptor>/<entry>"; renames, status checks and
 // removals always go through the descriptor.
+//
+// A folder once open to others may hold entries another user put there: a socket whose file or
+// listener is not the user's own is never written to nor removed, as if it were not there.
 
 #include "common/process/UniqueFd.h"
 
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <vector>
 
@@ -26,6 +30,7 @@ enum class SocketProbe {
     Connected, // fd is connected to the window's server
     Busy,      // a server listens but its queue is full
     Dead,      // nobody listens: the file was left by a killed process and is now removed
+    Foreign,   // another user's entry or listener: passed over as absent and left where it is
     Failed,    // not a socket, or it could not be reached
 };
 
@@ -49,12 +54,14 @@ public:
 
     // Every socket registered under the class, lowest process id first.
     std::vector<WindowSocketEntry> List(const std::string& className) const;
-    // Connects to one registered socket without blocking.
+    // Connects to one registered socket of this user without blocking.
     SocketProbe Probe(const WindowSocketEntry& entry, UniqueFd& fd) const;
     // Removes the sockets of the class that no process listens on any more.
     void RemoveDead(const std::string& className) const;
 
 private:
+    // The entry's status, a link not followed; false when there is none.
+    bool EntryStatus(const std::string& entry, struct stat& info) const;
     // Connects the socket to the entry; the result and errno of connect().
     int Connect(int socketFd, const std::string& entry) const;
     // The address path of an entry; empty when no form of it fits in a socket address.
@@ -66,5 +73,8 @@ private:
 
 // The name of a class's socket in this process's registration.
 std::string WindowSocketName(const std::string& className, pid_t pid);
+
+// True when the process at the other end of the connected socket runs as this user.
+bool PeerIsThisUser(int connectedSocket);
 
 } // namespace process

@@ -10,6 +10,7 @@
 #include "common/process/WindowClassClient.h"
 #include "common/process/WindowSocketDirectory.h"
 #include "platform/core/CodePage.h"
+#include "testsupport/OtherUsersListener.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace basnev_test {
 namespace {
@@ -238,6 +240,31 @@ TEST_F(SecondStartTest, ATakenRuntimeDirectoryIsNamedAndTheBaseMenuEndsWithAFail
     EXPECT_FALSE(IsBaseMenuOpen());
     EXPECT_EQ(sink_->LastMessageUtf8(), suite + Utf8(u8"\n作業ﾃﾞｨﾚｸﾄﾘを使用できません (ｼﾝﾎﾞﾘｯｸﾘﾝｸです)"));
     EXPECT_TRUE(std::filesystem::is_empty(DataFile("elsewhere")));
+}
+
+// Another user could leave a listener in the display folder while it was open to others: the base
+// menu sent it its bring-to-front request, took its answer for a running base menu's and ended
+// with no window and no word.
+TEST_F(SecondStartTest, AnotherUsersListenerInTheDisplayFolderHearsNothingAndTheBaseMenuStarts) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can run a process of another user";
+    }
+    const std::string folder = process::SuiteRuntimeDirectory();
+    for (const std::string& opened : {runtime_.Path().string(), runtime_.File("verrant"), folder}) {
+        ::chmod(opened.c_str(), 0777);
+    }
+    testsupport::OtherUsersListener listener(
+        [&folder](pid_t pid) { return folder + "/" + process::WindowSocketName("VerrantControl", pid); },
+        "OK 0\n");
+    ASSERT_TRUE(listener.IsListening());
+    EXPECT_TRUE(TheApp().InitInstance());
+    ASSERT_TRUE(IsBaseMenuOpen());
+    EXPECT_TRUE(Frame()->MainWindow()->isVisible());
+    EXPECT_EQ(sink_->MessageCount(), 0) << sink_->LastMessageUtf8();
+    ReleaseInstanceMutex();
+    const testsupport::OtherUsersListener::Heard heard = listener.Stop();
+    EXPECT_EQ(heard.connections, 0);
+    EXPECT_EQ(heard.bytes, "");
 }
 
 } // namespace

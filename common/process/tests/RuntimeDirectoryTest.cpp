@@ -1,14 +1,17 @@
 // Runtime names that another user took first: the start-up check names the path and the
-// program ends with a non-zero status, in a child process as a program would. Tests cannot
-// make files of another user, so the squats are the other shapes a taken name has: a
-// symbolic link, a file, a lock file that is not ours to open.
+// program ends with a non-zero status, in a child process as a program would. The squats are
+// the shapes a taken name has: a symbolic link, a file, a lock file that is not ours to open,
+// and, where the tests run as the superuser, a lock file that another user's process holds.
 
 #include "common/process/RuntimeDirectory.h"
+#include "common/process/CNamedMutex.h"
 #include "common/process/InstanceControl.h"
 #include "platform/core/RecordingSink.h"
+#include "testsupport/ChildProcess.h"
 #include "testsupport/TempDir.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -24,12 +27,12 @@ struct StartResult {
     std::string message; // UTF-8, the last message shown
 };
 
-// Runs the programs' start-up checks in a child and collects its message and status.
-StartResult RunStartUpInChild() {
+// Runs the programs' start-up checks in a child (as a user without the superuser's rights when
+// asked) and collects its message and status.
+StartResult RunStartUpInChild(bool asUser = false) {
     int pipeEnds[2];
     EXPECT_EQ(::pipe(pipeEnds), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
+    const auto startUp = [&pipeEnds] {
         ::close(pipeEnds[0]);
         platform::RecordingSink sink;
         int code = 0;
@@ -38,7 +41,11 @@ StartResult RunStartUpInChild() {
         }
         const std::string text = sink.LastMessageUtf8();
         (void)!::write(pipeEnds[1], text.data(), text.size());
-        ::_exit(code);
+        return code;
+    };
+    const pid_t child = asUser ? testsupport::StartChildAsUser(startUp) : ::fork();
+    if (child == 0) {
+        ::_exit(startUp());
     }
     ::close(pipeEnds[1]);
     StartResult result;
@@ -112,6 +119,54 @@ TEST_F(RuntimeDirectoryTest, ALockFileThatCannotBeOpenedIsNamed) {
     EXPECT_EQ(result.exitCode, process::kRuntimeDirectoryExitCode);
     EXPECT_EQ(result.message, lock + "\n" + platform::Utf8(u8"排他制御ﾌｧｲﾙを作成できません"));
     EXPECT_FALSE(fs::exists(dir_ + "/elsewhere"));
+}
+
+// The root folder as the runtime folder was named "//verrant".
+TEST_F(RuntimeDirectoryTest, TheRootFolderAsTheRuntimeFolderIsNamedWithOneSlash) {
+    ::setenv("XDG_RUNTIME_DIR", "/", 1);
+    const StartResult result = RunStartUpInChild(true); // one who may make nothing there
+    EXPECT_EQ(result.exitCode, process::kRuntimeDirectoryExitCode);
+    EXPECT_EQ(result.message.substr(0, result.message.find('\n')), "/verrant");
+}
+
+// A lock file another user left in the folder while it was open to others passed, held by that
+// user's process, for a running copy of ours (and was taken as ours when free): it is named as a
+// lock file that cannot be made, and stands for no program of ours.
+TEST_F(RuntimeDirectoryTest, AnotherUsersLockFileIsNamedAndHeldByNoProgramOfOurs) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can run a process of another user";
+    }
+    const std::string folder = process::SuiteRuntimeDirectory();
+    for (const std::string& opened : {dir_, Suite(), folder}) {
+        ::chmod(opened.c_str(), 0777);
+    }
+    const std::string lock = folder + "/Verrant SQUAT 01.lock";
+    int ready[2];
+    int stop[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(stop), 0);
+    const pid_t holder = testsupport::StartChildAsUser([&] {
+        ::close(stop[1]);
+        const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT, 0666);
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        const char held = fd >= 0 && ::fchmod(fd, 0666) == 0 && ::fcntl(fd, F_OFD_SETLK, &whole) == 0;
+        char end = 0;
+        return ::write(ready[1], &held, 1) == 1 && ::read(stop[0], &end, 1) == 0 ? 0 : 1;
+    });
+    ::close(ready[1]);
+    ::close(stop[0]);
+    char held = 0;
+    EXPECT_TRUE(::read(ready[0], &held, 1) == 1 && held);
+    EXPECT_FALSE(CNamedMutex::Exists("Verrant SQUAT 01"));
+    const StartResult result = RunStartUpInChild();
+    EXPECT_EQ(result.exitCode, process::kRuntimeDirectoryExitCode);
+    EXPECT_EQ(result.message, lock + "\n" + platform::Utf8(u8"排他制御ﾌｧｲﾙを作成できません"));
+    ::close(stop[1]);
+    ::close(ready[0]);
+    int status = -1;
+    ::waitpid(holder, &status, 0);
+    EXPECT_EQ(status, 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "common/process/WindowClassClient.h"
 #include "common/process/WindowClassServer.h"
 #include "common/process/WindowSocketDirectory.h"
+#include "testsupport/OtherUsersListener.h"
 
 #include <csignal>
 #include <filesystem>
@@ -18,6 +19,7 @@ using process::WindowAnswer;
 using process_test::ChildProcessTest;
 using process_test::WaitForFile;
 using process_test::WaitUntilGone;
+namespace fs = std::filesystem;
 
 // The inode of the file at path; 0 when there is none.
 ino_t InodeAt(const std::string& path) {
@@ -164,6 +166,86 @@ TEST_F(WindowRegistryTest, ARuntimeFolderLongerThanASocketAddressServesAsAShortO
               process::SocketProbe::Connected);
     server.Unregister();
     EXPECT_FALSE(std::filesystem::exists(own));
+}
+
+// Another user could leave a listener in the display folder while it was open to others: the
+// analysis program sent it its request, took its answer for its own window's and started nothing.
+TEST_F(WindowRegistryTest, AnotherUsersListenerIsPassedOverAsNoWindowAndHearsNothing) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can run a process of another user";
+    }
+    const std::string folder = process::SuiteRuntimeDirectory();
+    const auto socketOf = [&folder](pid_t pid) {
+        return folder + "/" + process::WindowSocketName("VerrantCalculation", pid);
+    };
+    // Its socket file, then (made ours) only the process listening behind it, is another user's.
+    for (const bool fileMadeOurs : {false, true}) {
+        SCOPED_TRACE(fileMadeOurs ? "listener of another user" : "socket file of another user");
+        // Open as an earlier tool may have left it; the programs close it again as they start.
+        for (const std::string& opened : {runtime_, runtime_ + "/verrant", folder}) {
+            ::chmod(opened.c_str(), 0777);
+        }
+        testsupport::OtherUsersListener listener(socketOf, "OK 0\n");
+        ASSERT_TRUE(listener.IsListening());
+        if (fileMadeOurs) {
+            ASSERT_EQ(::chown(listener.Path().c_str(), ::getuid(), ::getgid()), 0);
+        }
+        EXPECT_FALSE(process::FindWindowClass("VerrantCalculation"));
+        EXPECT_EQ(process::BringWindowClassToFront("VerrantCalculation"), WindowAnswer::NoWindow);
+        EXPECT_EQ(process::SetWindowClassText("VerrantCalculation", 1, "x"), WindowAnswer::NoWindow);
+        OwnWindow window;
+        process::WindowClassServer server(window);
+        ASSERT_TRUE(server.Register("VerrantCalculation")); // passes the other sockets by
+        server.Unregister();
+        EXPECT_TRUE(fs::exists(listener.Path())) << "not ours to remove";
+        const testsupport::OtherUsersListener::Heard heard = listener.Stop();
+        EXPECT_EQ(heard.bytes, "");
+        if (!fileMadeOurs) {
+            EXPECT_EQ(heard.connections, 0);
+        }
+    }
+}
+
+// A socket path of exactly an address's size (108 bytes) leaves no room for the terminating NUL:
+// such a socket was bound under a name no peer can read back whole.
+TEST_F(WindowRegistryTest, SocketPathsAroundTheSizeOfAnAddressAreBoundWholeAndReached) {
+    constexpr std::size_t kRoom = sizeof(sockaddr_un{}.sun_path);
+    const std::string name = process::WindowSocketName("VerrantSection", ::getpid());
+    const std::size_t fixed = (runtime_ + "//verrant/" + process::DisplayEntryName() + "/" + name).size();
+    ASSERT_LT(fixed, kRoom - 8);
+    for (std::size_t length = kRoom - 8; length <= kRoom + 1; ++length) {
+        SCOPED_TRACE(length);
+        const std::string folder = runtime_ + "/" + std::string(length - fixed, 'p');
+        ASSERT_TRUE(fs::create_directory(folder));
+        ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+        ASSERT_EQ(process::SuiteRuntimePath(name).size(), length);
+        OwnWindow window;
+        process::WindowClassServer server(window);
+        ASSERT_TRUE(server.Register("VerrantSection"));
+        sockaddr_un bound{};
+        socklen_t size = sizeof bound;
+        ASSERT_EQ(::getsockname(server.Fd(), reinterpret_cast<sockaddr*>(&bound), &size), 0);
+        EXPECT_LE(size, sizeof bound);
+        process::UniqueFd connection;
+        EXPECT_EQ(process::WindowSocketDirectory().Probe({name, ::getpid()}, connection),
+                  process::SocketProbe::Connected);
+    }
+}
+
+// A registration ends in the folder it was made in, though another folder stands at its path by
+// then: the socket's status and removal go through the folder held, never through the path.
+TEST_F(WindowRegistryTest, UnregisteringTouchesTheFolderMovedAwayAndNotTheOneNowAtItsPath) {
+    OwnWindow window;
+    process::WindowClassServer server(window);
+    ASSERT_TRUE(server.Register("VerrantSection"));
+    const std::string folder = process::SuiteRuntimeDirectory();
+    const std::string name = process::WindowSocketName("VerrantSection", ::getpid());
+    fs::rename(folder, runtime_ + "/moved");
+    ASSERT_TRUE(fs::create_directory(folder));
+    LeaveDeadSocket(folder + "/" + name);
+    server.Unregister();
+    EXPECT_FALSE(fs::exists(runtime_ + "/moved/" + name));
+    EXPECT_TRUE(fs::exists(folder + "/" + name));
 }
 
 } // namespace
