@@ -52,6 +52,20 @@ std::optional<std::string> SuiteName(std::string_view diskName) {
     return Utf8ToCp932Strict(diskName);
 }
 
+std::string UnholdableNameMessage(std::string_view diskName) {
+    const std::size_t fileStart = diskName.find_last_of('/') + 1; // 0 without a folder
+    for (std::size_t start = 0; start < fileStart;) {
+        const std::size_t slash = diskName.find('/', start);
+        const std::string_view folder = diskName.substr(start, slash - start);
+        if (!SuiteName(folder)) {
+            return Utf8ToCp932(folder) + "\n" + Utf8ToCp932(u8"ﾌｫﾙﾀﾞ名に使用できない文字が含まれています");
+        }
+        start = slash + 1;
+    }
+    return Utf8ToCp932(diskName.substr(fileStart)) + "\n" +
+           Utf8ToCp932(u8"ﾌｧｲﾙ名に使用できない文字が含まれています");
+}
+
 std::string FullPathName(std::string_view cp932Path) {
     if (cp932Path.empty() || cp932Path.front() == '/') {
         return std::string(cp932Path);

@@ -1,8 +1,9 @@
 #include "platform/ui/QtText.h"
 
 #include "platform/core/CodePage.h"
+#include "platform/core/DiskNames.h"
 
-#include <QStringList>
+#include <QByteArray>
 
 namespace platform {
 
@@ -46,19 +47,8 @@ QString ToQString(const char8_t* utf8) {
 }
 
 CString UnholdablePathMessage(const QString& path) {
-    const QStringList parts = path.split('/');
-    CString held;
-    CString message;
-    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        if (!FromQString(parts[i], held)) {
-            message.Format(u8"%s\nﾌｫﾙﾀﾞ名に使用できない文字が含まれています",
-                           FromQStringLossy(parts[i]).GetString());
-            return message;
-        }
-    }
-    message.Format(u8"%s\nﾌｧｲﾙ名に使用できない文字が含まれています",
-                   FromQStringLossy(parts.back()).GetString());
-    return message;
+    const QByteArray diskName = path.toUtf8();
+    return CString(UnholdableNameMessage(std::string_view(diskName.constData(), diskName.size())));
 }
 
 } // namespace platform
