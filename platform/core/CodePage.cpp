@@ -78,9 +78,15 @@ Converter& ToCp932(const char* from) {
     return utf16;
 }
 
-// Skips one bad CP932 character (two bytes when a lead byte is followed by anything).
+bool IsCp932TrailByte(unsigned char byte) {
+    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
+}
+
+// Skips one bad CP932 character: a lead byte takes the byte after it only when that byte could
+// end a double-byte character, so a stray lead byte never swallows the letter or blank after it.
 std::size_t BadCp932Length(std::string_view rest) {
-    if (rest.size() >= 2 && IsCp932LeadByte(static_cast<unsigned char>(rest[0]))) {
+    if (rest.size() >= 2 && IsCp932LeadByte(static_cast<unsigned char>(rest[0])) &&
+        IsCp932TrailByte(static_cast<unsigned char>(rest[1]))) {
         return 2;
     }
     return 1;
@@ -96,6 +102,29 @@ std::string DecodeCp932(std::string_view cp932, const char* to, std::string_view
                           return true;
                       });
     return out;
+}
+
+// Byte length of the well-formed UTF-8 sequence that starts at text[at]; 0 when none does (a
+// continuation byte, a sequence cut short, an overlong form, a surrogate, past U+10FFFF).
+std::size_t ValidUtf8SequenceLength(std::string_view text, std::size_t at) {
+    static const char32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t count = Utf8SequenceLength(lead);
+    if (count == 0 || count > text.size() - at) {
+        return 0;
+    }
+    char32_t code = count == 1 ? lead : lead & (0x7F >> count);
+    for (std::size_t i = 1; i < count; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xC0) != 0x80) {
+            return 0;
+        }
+        code = (code << 6) | (next & 0x3F);
+    }
+    if (code < kLeast[count] || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) {
+        return 0;
+    }
+    return count;
 }
 
 } // namespace
@@ -146,22 +175,9 @@ std::size_t Utf8SequenceLength(unsigned char lead) {
 }
 
 bool IsValidUtf8(std::string_view text) {
-    static const char32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
     for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t count = Utf8SequenceLength(lead);
-        if (count == 0 || at + count > text.size()) {
-            return false;
-        }
-        char32_t code = count == 1 ? lead : lead & (0x7F >> count);
-        for (std::size_t i = 1; i < count; ++i) {
-            const auto next = static_cast<unsigned char>(text[at + i]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (code < kLeast[count] || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) {
+        const std::size_t count = ValidUtf8SequenceLength(text, at);
+        if (count == 0) {
             return false;
         }
         at += count;
@@ -218,12 +234,13 @@ std::optional<std::string> Utf16ToCp932Strict(std::u16string_view utf16) {
 std::string Utf8ToCp932(std::string_view utf8) {
     std::string out;
     ToCp932("UTF-8").Run(utf8.data(), utf8.size(), out,
-                         [&](std::size_t pos, std::size_t left, std::string& emit, std::size_t& skip) {
+                         [&](std::size_t pos, std::size_t, std::string& emit, std::size_t& skip) {
                              emit = "?";
-                             // Skip one UTF-8 character.
-                             unsigned char lead = static_cast<unsigned char>(utf8[pos]);
-                             std::size_t len = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-                             skip = len < left ? len : left;
+                             // A character CP932 lacks is one mark; so is each byte that starts no
+                             // character, and the bytes after it are read afresh, so a name from
+                             // the disk or the command line shows every character it holds.
+                             const std::size_t character = ValidUtf8SequenceLength(utf8, pos);
+                             skip = character > 0 ? character : 1;
                              return true;
                          });
     return out;

@@ -43,8 +43,9 @@ std::optional<std::string> Utf8ToCp932Strict(std::string_view utf8);
 // UTF-16 -> CP932. Nothing when a character has no CP932 form.
 std::optional<std::string> Utf16ToCp932Strict(std::u16string_view utf16);
 
-// UTF-8 -> CP932 for texts the program itself holds (literals): a character without
-// a CP932 form becomes '?'. Use the strict form for anything a user typed.
+// UTF-8 -> CP932 for texts the program itself holds (literals) and for names shown in messages:
+// a character without a CP932 form becomes '?', and so does each byte that starts no UTF-8
+// character. Use the strict form for anything a user typed.
 std::string Utf8ToCp932(std::string_view utf8);
 
 // Convenience for u8"..." literals.

@@ -1,6 +1,7 @@
 #include "platform/core/DiskNames.h"
 
 #include "platform/core/CodePage.h"
+#include "platform/core/NameRefusal.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -50,6 +51,15 @@ std::string DiskName(std::string_view cp932Path) {
 
 std::optional<std::string> SuiteName(std::string_view diskName) {
     return Utf8ToCp932Strict(diskName);
+}
+
+std::string UnholdableNameMessage(std::string_view diskName) {
+    const auto holdable = [](std::string_view name) { return SuiteName(name).has_value(); };
+    // A name SuiteName refuses always has such a part; the file's name stands in otherwise.
+    const auto unholdable =
+        FirstUnusablePart(diskName, holdable)
+            .value_or(std::pair(diskName.substr(diskName.find_last_of('/') + 1), NamePart::kFile));
+    return UnusableNameMessage(CString(Utf8ToCp932(unholdable.first)), unholdable.second).str();
 }
 
 std::string FullPathName(std::string_view cp932Path) {

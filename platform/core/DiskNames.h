@@ -20,6 +20,12 @@ std::string DiskName(std::string_view cp932Path);
 // The CP932 path of a name on disk; nothing when CP932 cannot hold a character of it.
 std::optional<std::string> SuiteName(std::string_view diskName);
 
+// The message for a name on disk that SuiteName refuses: the first folder CP932 cannot hold
+// ("<folder>\nﾌｫﾙﾀﾞ名に使用できない文字が含まれています"), else the file's name ("...ﾌｧｲﾙ名..."),
+// each shown as far as CP932 holds it. Every refusal of such a name (command line, file
+// dialog, drop, typed slot) says it in these words.
+std::string UnholdableNameMessage(std::string_view diskName);
+
 // The full CP932 name of a path taken from the current working directory: a name kept
 // beyond this moment (a document's path, a recent file) must still name the same file when
 // the working directory is another. "." steps are dropped and a leading ".." climbs the

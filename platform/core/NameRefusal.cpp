@@ -2,8 +2,6 @@
 
 #include "platform/core/MessageSink.h"
 
-#include <string_view>
-
 namespace platform {
 
 namespace {
@@ -24,22 +22,30 @@ CString UnusableNameMessage(const CString& name, NamePart part) {
     return message;
 }
 
-bool RefuseNameWithLineEnd(const CString& path) {
-    const std::string_view text = path.str();
-    if (LineCanHoldName(text)) {
-        return false;
-    }
-    // '/' is never the second byte of a CP932 double-byte character, nor are CR and LF.
-    std::size_t start = 0;
-    for (std::size_t slash = text.find('/'); slash != std::string_view::npos; slash = text.find('/', start)) {
-        const std::string_view folder = text.substr(start, slash - start);
-        if (!LineCanHoldName(folder)) {
-            AfxMessageBox(UnusableNameMessage(CString(folder), NamePart::kFolder));
-            return true;
+std::optional<std::pair<std::string_view, NamePart>>
+FirstUnusablePart(std::string_view path, const std::function<bool(std::string_view)>& usable) {
+    const std::size_t fileStart = path.find_last_of('/') + 1; // 0 without a folder
+    for (std::size_t start = 0; start < fileStart;) {
+        const std::size_t slash = path.find('/', start);
+        const std::string_view folder = path.substr(start, slash - start);
+        if (!usable(folder)) {
+            return std::pair(folder, NamePart::kFolder);
         }
         start = slash + 1;
     }
-    AfxMessageBox(UnusableNameMessage(CString(text.substr(start)), NamePart::kFile));
+    const std::string_view file = path.substr(fileStart);
+    if (!usable(file)) {
+        return std::pair(file, NamePart::kFile);
+    }
+    return std::nullopt;
+}
+
+bool RefuseNameWithLineEnd(const CString& path) {
+    const auto unusable = FirstUnusablePart(path.str(), LineCanHoldName);
+    if (!unusable) {
+        return false;
+    }
+    AfxMessageBox(UnusableNameMessage(CString(unusable->first), unusable->second));
     return true;
 }
 

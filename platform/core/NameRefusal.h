@@ -7,12 +7,23 @@
 
 #include "platform/core/CString.h"
 
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <utility>
+
 namespace platform {
 
 enum class NamePart { kFolder, kFile };
 
 // "<name>\nﾌｫﾙﾀﾞ名に使用できない文字が含まれています", or "ﾌｧｲﾙ名" for a file's name.
 CString UnusableNameMessage(const CString& name, NamePart part);
+
+// The first folder's name of the path that `usable` refuses, else the file's name when it
+// refuses that; nothing when it refuses neither. The path's bytes are CP932 or UTF-8: '/' is
+// the second byte of no character in either.
+std::optional<std::pair<std::string_view, NamePart>>
+FirstUnusablePart(std::string_view path, const std::function<bool(std::string_view)>& usable);
 
 // A path that a line of a stored file is to hold, checked before anything of the file is
 // written (a CR or LF in it would end the line there and start a line of its own): when a

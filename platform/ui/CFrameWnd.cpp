@@ -217,9 +217,9 @@ void CFrameWnd::RefreshRecentFiles(QMenu* menu) {
         if (index < list.GetSize()) {
             // A deep folder's name would push the menu past the screen; the entry still opens
             // the full name the list holds.
-            action->setText(QStringLiteral("&%1 %2").arg(index + 1).arg(
-                platform::ShortenedPath(platform::ToQString(list[index]), platform::kRecentFileShownLength)
-                    .replace(QLatin1Char('&'), QStringLiteral("&&"))));
+            action->setText(
+                CMenu::NameEntryLabel(index + 1, platform::ShortenedPath(platform::ToQString(list[index]),
+                                                                         platform::kRecentFileShownLength)));
         }
     }
 }

@@ -148,10 +148,7 @@ void CMDIFrameWnd::ListChildWindows(QMenu* menu) {
     QMdiSubWindow* active = area_->activeSubWindow();
     for (qsizetype i = 0; i < windows.size(); ++i) {
         QMdiSubWindow* sub = windows[i];
-        QString title = sub->windowTitle();
-        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        const QString label = i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(title) : title;
-        QAction* entry = menu->addAction(label);
+        QAction* entry = menu->addAction(CMenu::NameEntryLabel(static_cast<int>(i) + 1, sub->windowTitle()));
         entry->setProperty(kEntryProperty, true);
         CMenu::SetActionId(entry, AFX_IDM_FIRST_MDICHILD + static_cast<UINT>(i));
         entry->setCheckable(true);

@@ -154,3 +154,10 @@ QString CMenu::QtLabel(const CString& label) {
     }
     return text;
 }
+
+QString CMenu::NameEntryLabel(int number, const QString& name) {
+    QString shown = name;
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    shown.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return number >= 1 && number <= 9 ? QStringLiteral("&%1 %2").arg(number).arg(shown) : shown;
+}

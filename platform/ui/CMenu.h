@@ -42,6 +42,10 @@ public:
     // Qt's text of an item label: the letter a label shows in parentheses ("ﾌｧｲﾙ(Fﾌ)",
     // "開く(O)...\tCtrl+O") becomes its mnemonic (Alt+F) unless the label marks one with '&'.
     static QString QtLabel(const CString& label);
+    // Qt's text of an entry that shows a name (a recent file, an open window): "&<number> "
+    // before it while number is 1 to 9, and the name shown as it reads, its '&' no mnemonic
+    // and a tab a blank rather than the start of the shortcut column.
+    static QString NameEntryLabel(int number, const QString& name);
 
 private:
     QAction* ItemAt(UINT idOrPosition, UINT flags) const;

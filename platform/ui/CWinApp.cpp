@@ -1,7 +1,6 @@
 #include "platform/ui/CWinApp.h"
 
 #include "platform/core/CFile.h"
-#include "platform/core/CodePage.h"
 #include "platform/core/DiskNames.h"
 #include "platform/core/FileSizeSignal.h"
 #include "platform/core/MessageSink.h"
@@ -247,10 +246,7 @@ std::vector<CString> CWinApp::SuiteArguments(int argc, char** argv) {
             arguments.emplace_back(*name);
             continue;
         }
-        CString message;
-        message.Format(u8"%s\nﾌｧｲﾙ名に使用できない文字が含まれています",
-                       platform::Utf8ToCp932(argv[i]).c_str());
-        AfxMessageBox(message);
+        AfxMessageBox(CString(platform::UnholdableNameMessage(argv[i])));
     }
     return arguments;
 }

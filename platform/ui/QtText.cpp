@@ -1,9 +1,9 @@
 #include "platform/ui/QtText.h"
 
 #include "platform/core/CodePage.h"
-#include "platform/core/NameRefusal.h"
+#include "platform/core/DiskNames.h"
 
-#include <QStringList>
+#include <QByteArray>
 
 namespace platform {
 
@@ -47,14 +47,8 @@ QString ToQString(const char8_t* utf8) {
 }
 
 CString UnholdablePathMessage(const QString& path) {
-    const QStringList parts = path.split('/');
-    CString held;
-    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        if (!FromQString(parts[i], held)) {
-            return UnusableNameMessage(FromQStringLossy(parts[i]), NamePart::kFolder);
-        }
-    }
-    return UnusableNameMessage(FromQStringLossy(parts.back()), NamePart::kFile);
+    const QByteArray diskName = path.toUtf8();
+    return CString(UnholdableNameMessage(std::string_view(diskName.constData(), diskName.size())));
 }
 
 } // namespace platform

@@ -31,6 +31,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -40,10 +43,14 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
@@ -264,6 +271,50 @@ TEST_F(ViewerAppTest, TheOpenDialogNamesAFileItCannotRead) {
     EXPECT_EQ(sink_->LastMessageUtf8().rfind(platform::Utf8(u8"ﾌｧｲﾙを開く際にｴﾗｰが発生しました"), 0), 0u)
         << sink_->LastMessageUtf8();
     EXPECT_NE(sink_->LastMessageUtf8().find(pipe), std::string::npos);
+}
+
+// A folder the open dialog moved to, by its path typed into the name box with Enter or by the
+// up button, is where the next open starts after Esc or キャンセル, as in the other programs.
+TEST_F(ViewerAppTest, TheFolderTheOpenDialogMovedToIsWhereTheNextOpenStartsAfterCancel) {
+    ASSERT_TRUE(Start({}));
+    auto& frame = *dynamic_cast<CFrameWnd*>(app_->m_pMainWnd);
+    const std::string outer = plots_.MakeDirectory("outer");
+    const std::string inner = plots_.MakeDirectory("outer/inner");
+    // Opens the dialog, lets act close it and gives the folder it started in.
+    const auto startOfOpen = [&frame](const std::function<void(QFileDialog&)>& act) {
+        std::string started;
+        bool closed = false;
+        EXPECT_TRUE(testsupport::ChooseMenu(frame, {u8"ﾌｧｲﾙ", u8"図面ﾌｧｲﾙを開く..."}, [&](CDialog& dialog) {
+            QFileDialog& browser = *dynamic_cast<CFileDialog&>(dialog).FileDialog();
+            started = browser.directory().absolutePath().toStdString();
+            act(browser);
+            closed = !dialog.Dialog()->isVisible();
+        }));
+        EXPECT_TRUE(closed);
+        return started;
+    };
+    const auto cancel = [](QFileDialog& browser) {
+        auto* buttons = browser.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_NE(buttons, nullptr);
+        buttons->button(QDialogButtonBox::Cancel)->click();
+    };
+    const auto typeFolderThenEsc = [&inner](QFileDialog& browser) {
+        auto* name = browser.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        testsupport::Type(*name, QString::fromStdString(inner));
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_EQ(browser.directory().absolutePath().toStdString(), inner);
+        QTest::keyClick(name, Qt::Key_Escape);
+    };
+    const auto upThenCancel = [&cancel](QFileDialog& browser) {
+        auto* up = browser.findChild<QToolButton*>(QStringLiteral("toParentButton"));
+        ASSERT_NE(up, nullptr);
+        up->click();
+        cancel(browser);
+    };
+    startOfOpen(typeFolderThenEsc);
+    EXPECT_EQ(startOfOpen(upThenCancel), inner);
+    EXPECT_EQ(startOfOpen(cancel), outer);
 }
 
 // The tool bar item shows whether the tool bar is shown.

@@ -20,6 +20,24 @@ TEST(CodePage, BadBytesDecodeToReplacementCharacter) {
     EXPECT_NE(utf8.find("\xEF\xBF\xBD"), std::string::npos);
     EXPECT_EQ(utf8.front(), 'A');
     EXPECT_EQ(utf8.back(), 'B');
+    // The blank after the stray lead byte is its own character and stays; a lead byte
+    // before a byte that may end a character is one unknown character of two bytes.
+    EXPECT_EQ(utf8, "A\xEF\xBF\xBD B");
+    EXPECT_EQ(Cp932ToUtf16(std::string_view("x\x81\x7Fy\x85\x40z\x81")), u"x\uFFFD\x7Fy\uFFFDz\uFFFD");
+}
+
+// A name that is no UTF-8 (from the disk or a command line) is shown with one mark for each
+// byte that starts no character, every character after it kept.
+TEST(CodePage, EachByteThatStartsNoUtf8CharacterIsOneMark) {
+    EXPECT_EQ(Utf8ToCp932(std::string_view("x\xFF\xFE[Probe]")), "x??[Probe]");
+    EXPECT_EQ(Utf8ToCp932(std::string_view("a\x80\xBFz")), "a??z");    // stray continuation bytes
+    EXPECT_EQ(Utf8ToCp932(std::string_view("a\xE3\x81")), "a??");      // cut short at the end
+    EXPECT_EQ(Utf8ToCp932(std::string_view("\xF0\x9F\x98z")), "???z"); // cut short before a letter
+    EXPECT_EQ(Utf8ToCp932(std::string_view("\xE3\xE3\x81\x82")), Utf8ToCp932(u8"?あ")); // after a bad lead
+    EXPECT_EQ(Utf8ToCp932(std::string_view("\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80z")),
+              "?????????z"); // overlong, surrogate, past U+10FFFF
+    // A character CP932 lacks is still one mark, however many bytes it has.
+    EXPECT_EQ(Utf8ToCp932(std::string_view("\xFF\xC3\xA9\xF0\x9F\x98\x80\xFF")), "????");
 }
 
 TEST(CodePage, StrictEncodingRefusesCharactersOutsideCp932) {

@@ -186,4 +186,27 @@ TEST_F(CommandRoutingTest, ALongRecentFileShowsShortenedInTheMenuAndOpensByItsFu
     EXPECT_EQ(app_.Templates()[0]->Documents().back()->GetPathName(), deep + tail);
 }
 
+// A tab in a name shows as a blank in a File menu's recent entry and in the window list, where
+// Qt would move what follows it to the shortcut column; the entries open the whole name.
+TEST_F(CommandRoutingTest, ATabInANameShowsAsABlankInTheRecentFilesAndTheWindowList) {
+    auto* file = new CMenu;
+    file->AppendMenu(MF_STRING, ID_FILE_MRU_FILE1);
+    menu_.AppendMenu(MF_POPUP, file, "File");
+    auto* window = new CMenu;
+    window->AppendMenu(MF_STRING, ID_WINDOW_CASCADE, "Cascade");
+    menu_.AppendMenu(MF_POPUP, window, "Window");
+    main_->SetMenu(&menu_);
+    const CString tabbed("/d/a\tb.log");
+    app_.AddToRecentFileList(tabbed);
+
+    ASSERT_TRUE(testsupport::ChooseMenu(*main_, {"File", "1 /d/a b.log"}));
+    ASSERT_EQ(app_.Templates()[0]->Documents().size(), 2u);
+    CDocument* opened = app_.Templates()[0]->Documents().back();
+    EXPECT_EQ(opened->GetPathName(), tabbed);
+    ASSERT_TRUE(testsupport::ChooseMenu(*main_, {"Window", "1 run.log"}));
+    EXPECT_EQ(main_->GetActiveDocument(), document_);
+    ASSERT_TRUE(testsupport::ChooseMenu(*main_, {"Window", "2 a b.log"}));
+    EXPECT_EQ(main_->GetActiveDocument(), opened);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/core/RecordingSink.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CFileDialog.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogScript.h"
 
 #include <QApplication>
@@ -240,6 +241,13 @@ TEST(FileDialogNamesTest, AFolderTheSuitesTextsCannotHoldIsNamedAsTheFolder) {
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(sink.LastMessageUtf8(), platform::Utf8(u8"?t?\nﾌｫﾙﾀﾞ名に使用できない文字が含まれています"));
+
+    // The same name on a program's command line is refused in the same words.
+    std::string program = "prog";
+    std::string argument = chosen;
+    char* argv[] = {program.data(), argument.data()};
+    EXPECT_TRUE(CWinApp::SuiteArguments(2, argv).empty());
+    EXPECT_EQ(sink.MessagesUtf8().back(), platform::Utf8(u8"?t?\nﾌｫﾙﾀﾞ名に使用できない文字が含まれています"));
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -80,6 +81,18 @@ TEST(ProgramStartTest, ANameTheSuitesTextsCannotHoldIsLeftOutWithAMessage) {
     EXPECT_EQ(arguments, (std::vector<CString>{CString("@"), CString(u8"断面.sec")}));
     // The message shows what CP932 can of the name.
     EXPECT_EQ(sink.LastMessageUtf8(), platform::Utf8(u8"?t?.sec\nﾌｧｲﾙ名に使用できない文字が含まれています"));
+
+    // A name that is no UTF-8 shows a mark for each byte that starts no character and all
+    // the rest; a folder CP932 cannot hold is the one named, as the file dialog names it.
+    std::string noUtf8 = "/d/x\xFF\xFE[Probe].sec";
+    std::string inFolder = platform::Utf8(u8"/d/\u00e9t\u00e9/\U0001F600/断面.sec");
+    char* refused[] = {program.data(), noUtf8.data(), inFolder.data()};
+    EXPECT_TRUE(CWinApp::SuiteArguments(3, refused).empty());
+    EXPECT_EQ(sink.MessagesUtf8(),
+              (std::vector<std::string>{
+                  platform::Utf8(u8"?t?.sec\nﾌｧｲﾙ名に使用できない文字が含まれています"),
+                  platform::Utf8(u8"x??[Probe].sec\nﾌｧｲﾙ名に使用できない文字が含まれています"),
+                  platform::Utf8(u8"?t?\nﾌｫﾙﾀﾞ名に使用できない文字が含まれています")}));
 }
 
 // A dropped file whose name CP932 cannot hold is told about as the command line tells it.
