@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+namespace {
+
+// A drawing names a few hundred layers; a file of ever new names, or of names longer than a
+// drawing program makes, has them read one by one past these, and its memory stays bounded.
+constexpr std::size_t kMostNamesKept = 4096;
+constexpr std::size_t kLongestNameKept = 512;
+
+} // namespace
+
 CDxfLayerFilter::CDxfLayerFilter(const CDxfImportSettings& settings) {
     for (int list = 0; list < 3; ++list) {
         kinds_[list] = settings.listPointKinds[list];
@@ -16,7 +25,7 @@ CDxfLayerFilter::CDxfLayerFilter(const CDxfImportSettings& settings) {
 
 void CDxfLayerFilter::SetDecoder(const CDxfTextDecoder& decoder) {
     decoder_ = decoder;
-    hasLast_ = false;
+    kindsByName_.clear(); // the names kept read as the release before told
 }
 
 std::string CDxfLayerFilter::FoldedName(const CDxfLayerName& name) {
@@ -36,14 +45,14 @@ section::PointKind CDxfLayerFilter::LayerPointKind(std::string_view layerName) {
     if (layerName == "0") {
         return defaultKind_; // asked of every entity before its own layer
     }
-    if (hasLast_ && lastName_ == layerName) {
-        return lastKind_;
+    if (const auto found = kindsByName_.find(layerName); found != kindsByName_.end()) {
+        return found->second;
     }
-    std::string folded = FoldedName(decoder_.LayerName(layerName));
-    lastName_ = layerName;
-    lastKind_ = KindOf(folded);
-    hasLast_ = true;
-    return lastKind_;
+    const section::PointKind kind = KindOf(FoldedName(decoder_.LayerName(layerName)));
+    if (kindsByName_.size() < kMostNamesKept && layerName.size() <= kLongestNameKept) {
+        kindsByName_.emplace(layerName, kind);
+    }
+    return kind;
 }
 
 section::PointKind CDxfLayerFilter::KindOf(const std::string& folded) const {

@@ -7,8 +7,11 @@
 #include "common/dxf/CDxfImportDocument.h"
 #include "common/dxf/CDxfTextDecoder.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 class CDxfLayerFilter {
 public:
@@ -28,6 +31,12 @@ public:
     static std::string FoldedName(const CDxfLayerName& name);
 
 private:
+    // Looked up by the name as read, with no copy of it made.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     // The kind of the lists that name a folded name; kSkip when none does.
     section::PointKind KindOf(const std::string& folded) const;
 
@@ -36,7 +45,7 @@ private:
     bool allEmpty_ = true;
     section::PointKind defaultKind_ = kSkip; // of the layer "0"
     CDxfTextDecoder decoder_;
-    std::string lastName_; // the last layer asked for, as read, and its kind
-    section::PointKind lastKind_ = kSkip;
-    bool hasLast_ = false;
+    // The kinds of the layers asked for, by their names as read: entities that alternate
+    // between layers would otherwise read a name afresh at each.
+    std::unordered_map<std::string, section::PointKind, NameHash, std::equal_to<>> kindsByName_;
 };

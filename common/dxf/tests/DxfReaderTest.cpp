@@ -222,6 +222,51 @@ TEST_F(DxfLayerLists, CaseFoldingNeverTouchesDoubleByteCharacters) {
     EXPECT_DOUBLE_EQ(document.points[0].y, 1.0);
 }
 
+TEST_F(DxfLayerLists, EachLayerKeepsItsKindAsEntitiesAlternateAlsoAfterThousandsOfOtherNames) {
+    // A release 2018 drawing, where 地中 as UTF-8 and as escapes is one layer.
+    Groups groups = {"0",      "SECTION", "2",      "HEADER", "9",       "$ACADVER", "1",
+                     "AC1032", "0",       "ENDSEC", "0",      "SECTION", "2",        "ENTITIES"};
+    constexpr int kNotImported = -1;
+    std::vector<int> kinds; // of each line imported, in order
+    int y = 0;
+    auto add = [&](const std::string& layer, int kind) {
+        const Groups line = Line(0, y, 1, y, layer);
+        groups.insert(groups.end(), line.begin(), line.end());
+        ++y;
+        if (kind != kNotImported) {
+            kinds.push_back(kind);
+        }
+    };
+    const std::pair<std::string, int> alternating[] = {{"GROUND", 1},
+                                                       {reinterpret_cast<const char*>(u8"地中"), 2},
+                                                       {"right", 4},
+                                                       {"\\U+5730\\U+4E2D", 2},
+                                                       {"Other", kNotImported},
+                                                       {"GROUND", 1},
+                                                       {"0", kNotImported},
+                                                       {"right", 4}};
+    for (const auto& [layer, kind] : alternating) {
+        add(layer, kind);
+    }
+    for (int other = 0; other < 20000; ++other) {
+        add("L" + std::to_string(other), kNotImported);
+    }
+    for (const auto& [layer, kind] : alternating) {
+        add(layer, kind);
+    }
+    add("Ground", 1); // spellings first met after the many names
+    add("RIGHT", 4);
+    add("Groun", kNotImported);
+    add("ground", 1);
+    groups.insert(groups.end(), {"0", "ENDSEC", "0", "EOF"});
+
+    EXPECT_EQ(Import(dxftest::DxfText(groups)), 1);
+    ASSERT_EQ(document.points.size(), 2 * kinds.size());
+    for (std::size_t line = 0; line < kinds.size(); ++line) {
+        EXPECT_EQ(document.points[2 * line].kind, kinds[line]) << "line " << line;
+    }
+}
+
 TEST_F(DxfReader, AllListsEmptyTakesEveryLayerAsTheFirstKind) {
     document.settings.listPointKinds[0] =
         section::PointKind::kGround; // the section model editor's ground-surface kind

@@ -54,6 +54,8 @@ TEST(DxfTextDecoder, ReleasesFrom2007AreUtf8AndEscapesReadInEveryRelease) {
         // read as UTF-8, 岩盤 and 基盤 would both be marks alike.
         {"AC1024", platform::Utf8ToCp932(u8"岩盤"), Utf8(u8"岩盤")},
         {"AC1024", platform::Utf8ToCp932(u8"基盤\\U+00e9"), Utf8(u8"基盤é")},
+        // ﾓﾃﾞﾙ in CP932 starts like two UTF-8 pairs, but neither second byte continues one.
+        {"AC1021", "\xD3\xC3\xDE\xD9", Utf8(u8"ﾓﾃﾞﾙ")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
