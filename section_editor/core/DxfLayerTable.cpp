@@ -85,7 +85,9 @@ private:
     CDxfTextDecoder decoder_;
     bool versionNext_ = false; // after $ACADVER: its value (group 1) tells how the text reads
     std::unordered_set<std::string> entityFolded_;
-    std::string lastEntityLayer_; // as read: most entities repeat the layer of the one before
+    // The entities' layer names as read, each decoded once however the entities alternate
+    // between them; a name longer than a drawing program makes is decoded each time instead.
+    std::unordered_set<std::string> entityRead_;
     Section section_ = Section::kOther;
     Table table_ = Table::kNone;
 };
@@ -96,6 +98,7 @@ Outcome LayerNameCollector::Read(CTextFile& file) {
     for (; outcome == Outcome::kRead; outcome = ReadGroup(file, group, versionNext_)) {
         if (std::exchange(versionNext_, false) && group.code == 1) {
             decoder_.TakeVersion(group.value.str());
+            entityRead_.clear(); // names read so far read as the release before told
             continue;
         }
         if (group.Is(0, "EOF")) {
@@ -142,10 +145,10 @@ Outcome LayerNameCollector::TakeGroup(CTextFile& file, LayerGroup& group) {
 }
 
 void LayerNameCollector::TakeEntityLayer(const CString& name) {
-    if (name.str() == lastEntityLayer_) {
+    constexpr std::size_t kLongestNameKept = 512;
+    if (name.str().size() <= kLongestNameKept && !entityRead_.insert(name.str()).second) {
         return;
     }
-    lastEntityLayer_ = name.str();
     CDxfLayerName layer = decoder_.LayerName(name.str());
     if (entityFolded_.insert(CDxfLayerFilter::FoldedName(layer)).second) {
         entityLayers_.push_back(std::move(layer));
