@@ -14,6 +14,7 @@
 #include "platform/ui/CView.h"
 #include "platform/ui/QtClipboardBackend.h"
 #include "platform/ui/QtMessageSink.h"
+#include "platform/ui/SingleLineEdits.h"
 #include "platform/ui/SuiteIdentity.h"
 #include "platform/ui/TerminationWatch.h"
 
@@ -254,6 +255,7 @@ std::vector<CString> CWinApp::SuiteArguments(int argc, char** argv) {
 int AfxWinMain(int argc, char** argv) {
     platform::IgnoreFileSizeSignal();
     QApplication qtApp(argc, argv);
+    platform::SingleLineEdits::Install();
     std::setlocale(LC_NUMERIC, "C");
     platform::TerminationWatch::Install();
     platform::InstallToolkitJapanese();

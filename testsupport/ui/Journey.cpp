@@ -102,6 +102,16 @@ QAbstractButton* OkButton(QFileDialog& browser) {
     return nullptr;
 }
 
+// A name goes into the name box as a user can put it there: typed, but a name holding a line
+// end, which the box of one line takes from no typing, as the dialog's list puts a chosen name.
+void EnterName(QLineEdit& box, const QString& name) {
+    const bool typable = !name.contains(u'\n') && !name.contains(u'\r');
+    Type(box, typable ? name : QString());
+    if (!typable) {
+        box.setText(name);
+    }
+}
+
 void AnswerWithName(CDialog& dialog, const std::string& path) {
     auto* file = dynamic_cast<CFileDialog*>(&dialog);
     QWidget* widget = dialog.GetWidget();
@@ -116,7 +126,7 @@ void AnswerWithName(CDialog& dialog, const std::string& path) {
         ADD_FAILURE() << "the file dialog \"" << title << "\" has no name box or OK button";
         return;
     }
-    Type(*box, QString::fromStdString(path));
+    EnterName(*box, QString::fromStdString(path));
     if (!ok->isEnabled()) {
         ADD_FAILURE() << "OK of the file dialog \"" << title << "\" is greyed with the name " << path;
         return;

@@ -41,7 +41,8 @@ bool ChooseMenu(CFrameWnd& frame, const MenuPath& path, const platform::DialogSc
 bool ChooseMenu(QWidget& window, const MenuPath& path, const platform::DialogScript::Answer& answer = {});
 
 // The answer to a file dialog: path (UTF-8, absolute or relative to the folder shown) typed
-// into its name box, then its OK button pressed.
+// into its name box (one with a line end, which no typing puts there, set in it as the
+// dialog's list sets a chosen name), then its OK button pressed.
 platform::DialogScript::Answer FileDialogAnswer(const std::string& path);
 
 // OK clicked: the focus moves onto its button (an edit box left takes its text), then OK.

@@ -1,5 +1,6 @@
 #include "testsupport/ui/TestApplication.h"
 
+#include "platform/ui/SingleLineEdits.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ui/SpinUntil.h"
 
@@ -16,7 +17,11 @@ QApplication& TestApplication() {
     static int argc = 1;
     static char name[] = "verrant_tests";
     static char* argv[] = {name, nullptr};
-    static auto* app = new QApplication(argc, argv);
+    static auto* app = [] {
+        auto* made = new QApplication(argc, argv);
+        platform::SingleLineEdits::Install(); // as AfxWinMain does
+        return made;
+    }();
     return *app;
 }
 

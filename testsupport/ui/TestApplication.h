@@ -1,5 +1,6 @@
 #pragma once
-// The one QApplication of a test program (the tests run on the offscreen platform).
+// The one QApplication of a test program (the tests run on the offscreen platform). Its line
+// edits hold one line, as those of a program's application do (platform::SingleLineEdits).
 //
 // Lifetime rule: made on the first call and never destroyed. Tearing Qt down among the exit
 // handlers is not safe: the input devices of QTest's events and the loaded print support

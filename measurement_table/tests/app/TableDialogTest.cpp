@@ -6,6 +6,7 @@
 #include "measurement_table/app/CGridDlg1.h"
 #include "measurement_table/app/CInputMethodDlg.h"
 #include "measurement_table/app/CQuilmoApp.h"
+#include "measurement_table/core/CMeasurementDocument.h"
 
 #include "platform/core/CodePage.h"
 #include "platform/core/Unset.h"
@@ -20,9 +21,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -480,6 +483,32 @@ TEST_F(QuilmoRunTest, AFileWithAnAngleOpensTheThreeDimensionalTable) {
     Start({CString(Path("m.dis").c_str()),
            CString((fs::path(VERRANT_SOURCE_DIR) / "data/sample.sec").c_str())});
     EXPECT_EQ(kind, CGridDlg1::kThreeDimensional);
+}
+
+// A title pasted with a line end keeps the pasted text's first line, as the single-line field
+// the table was made on does: the file is saved with that title in its TITLE line and reads
+// back, instead of a line end cutting the TITLE line into a file that never reads again.
+TEST_F(QuilmoRunTest, ATitlePastedWithALineEndKeepsItsFirstLineAndTheSavedFileReadsBack) {
+    const std::string file = Path("m.dis");
+    fs::copy_file(fs::path(VERRANT_SOURCE_DIR) / "data/sample.dis", file);
+    std::string held;
+    platform::DialogScript::Queue([&](CDialog& dialog) {
+        auto* title = dynamic_cast<QLineEdit*>(dialog.GetDlgItemWidget(quilmo::IDC_DATA_TITLE));
+        ASSERT_NE(title, nullptr);
+        ASSERT_TRUE(testsupport::MakeActiveWindow(*dialog.Dialog()));
+        title->setFocus();
+        QTest::keyClick(title, Qt::Key_A, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText("a\nb");
+        QTest::keyClick(title, Qt::Key_V, Qt::ControlModifier);
+        held = title->text().toStdString();
+        sink_.QueueAnswer(IDYES); // "...\n上書きしてもよろしいですか？"
+        dialog.OnOK();
+    });
+    Start({CString(file.c_str()), CString((fs::path(VERRANT_SOURCE_DIR) / "data/sample.sec").c_str())});
+    EXPECT_EQ(held, "a");
+    quilmo::CMeasurementDocument saved;
+    ASSERT_TRUE(saved.ReadDisFile(file.c_str())) << sink_.LastMessageUtf8();
+    EXPECT_EQ(saved.m_dataTitle, CString("a"));
 }
 
 // A file under Japanese names opens, asks before it is overwritten and is saved; a read-only
