@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -234,17 +235,26 @@ TEST_F(WindowRegistryTest, SocketPathsAroundTheSizeOfAnAddressAreBoundWholeAndRe
 
 // A registration ends in the folder it was made in, though another folder stands at its path by
 // then: the socket's status and removal go through the folder held, never through the path.
-TEST_F(WindowRegistryTest, UnregisteringTouchesTheFolderMovedAwayAndNotTheOneNowAtItsPath) {
+TEST_F(WindowRegistryTest, RenamesAndUnregisteringTouchTheFolderMovedAwayAndNotTheOneNowAtItsPath) {
     OwnWindow window;
     process::WindowClassServer server(window);
     ASSERT_TRUE(server.Register("VerrantSection"));
+    const process::WindowSocketDirectory held;
     const std::string folder = process::SuiteRuntimeDirectory();
     const std::string name = process::WindowSocketName("VerrantSection", ::getpid());
-    fs::rename(folder, runtime_ + "/moved");
+    const std::string moved = runtime_ + "/moved";
+    fs::rename(folder, moved);
     ASSERT_TRUE(fs::create_directory(folder));
     LeaveDeadSocket(folder + "/" + name);
+    for (const std::string& place : {folder, moved}) {
+        std::ofstream(place + "/fresh.new").put('x');
+    }
+    EXPECT_TRUE(held.Rename("fresh.new", "fresh"));
+    EXPECT_TRUE(fs::exists(moved + "/fresh"));
+    EXPECT_TRUE(fs::exists(folder + "/fresh.new"));
+    EXPECT_FALSE(fs::exists(folder + "/fresh"));
     server.Unregister();
-    EXPECT_FALSE(fs::exists(runtime_ + "/moved/" + name));
+    EXPECT_FALSE(fs::exists(moved + "/" + name));
     EXPECT_TRUE(fs::exists(folder + "/" + name));
 }
 
