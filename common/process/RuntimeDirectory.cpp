@@ -1,6 +1,7 @@
 #include "common/process/RuntimeDirectory.h"
 
 #include "platform/core/CodePage.h"
+#include "platform/core/DiskNames.h"
 #include "platform/core/MessageSink.h"
 
 #include <cerrno>
@@ -104,12 +105,7 @@ RuntimeDirectoryState ResolveSuiteRuntimeDirectory() {
     if (base.directory.empty()) {
         return base;
     }
-    // Every trailing slash goes, the root's own too: "/" holds "/verrant".
-    std::string dir = base.directory;
-    while (!dir.empty() && dir.back() == '/') {
-        dir.pop_back();
-    }
-    RuntimeDirectoryState suite = EnsurePrivateDirectory(dir + "/verrant");
+    RuntimeDirectoryState suite = EnsurePrivateDirectory(platform::PathInFolder(base.directory, "verrant"));
     if (suite.directory.empty()) {
         return suite;
     }

@@ -62,6 +62,16 @@ std::string UnholdableNameMessage(std::string_view diskName) {
     return UnusableNameMessage(CString(Utf8ToCp932(unholdable.first)), unholdable.second).str();
 }
 
+std::string PathInFolder(std::string_view folder, std::string_view entry) {
+    while (!folder.empty() && folder.back() == '/') {
+        folder.remove_suffix(1);
+    }
+    std::string path(folder);
+    path += '/';
+    path += entry;
+    return path;
+}
+
 std::string FullPathName(std::string_view cp932Path) {
     if (cp932Path.empty() || cp932Path.front() == '/') {
         return std::string(cp932Path);

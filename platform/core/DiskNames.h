@@ -26,6 +26,10 @@ std::optional<std::string> SuiteName(std::string_view diskName);
 // dialog, drop, typed slot) says it in these words.
 std::string UnholdableNameMessage(std::string_view diskName);
 
+// The entry's path in the folder, joined by one slash whatever slashes the folder ends in: a
+// folder of the environment ("/", "/home/u/") must not name its entries "//verrant".
+std::string PathInFolder(std::string_view folder, std::string_view entry);
+
 // The full CP932 name of a path taken from the current working directory: a name kept
 // beyond this moment (a document's path, a recent file) must still name the same file when
 // the working directory is another. "." steps are dropped and a leading ".." climbs the

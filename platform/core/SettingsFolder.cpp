@@ -1,6 +1,7 @@
 #include "platform/core/SettingsFolder.h"
 
 #include "platform/core/CodePage.h"
+#include "platform/core/DiskNames.h"
 #include "platform/core/MessageSink.h"
 
 #include <cerrno>
@@ -41,7 +42,7 @@ std::string ConfigHome() {
         return config;
     }
     const std::string home = HomeDirectory();
-    return home.empty() ? home : home + "/.config";
+    return home.empty() ? home : PathInFolder(home, ".config");
 }
 
 // Makes the directory (and what is missing above it) private to the user.
@@ -104,7 +105,7 @@ CString SettingsFolder() {
     if (config.empty()) {
         return CString();
     }
-    const std::string folder = config + "/verrant";
+    const std::string folder = PathInFolder(config, "verrant");
     MakePrivateDirectory(folder);
     return CString(Utf8ToCp932(folder + "/").c_str());
 }

@@ -67,14 +67,19 @@ TEST_F(SettingsFolderTest, WithoutXdgConfigHomeTheFolderIsInTheHomeConfigFolder)
     testsupport::TempDir home("settings-home");
     const char* saved = std::getenv("HOME");
     const std::string savedHome = saved ? saved : "";
-    ::setenv("HOME", home.Path().c_str(), 1);
-    for (const char* config : {"", "relative/config"}) { // unset, and a relative one (ignored)
+    ::setenv("HOME", (home.Path().string() + "/").c_str(), 1); // a home written with its slash, as some are
+    for (const char* config : {"", "relative/config"}) {       // unset, and a relative one (ignored)
         SCOPED_TRACE(config);
         ::setenv("XDG_CONFIG_HOME", config, 1);
         EXPECT_EQ(platform::SettingsFolder().str(), home.File(".config/verrant/"));
         EXPECT_TRUE(fs::is_directory(home.File(".config/verrant")));
     }
     ::setenv("HOME", savedHome.c_str(), 1);
+}
+
+TEST_F(SettingsFolderTest, AConfigHomeEndingInSlashesNamesItsFolderWithOneSlash) {
+    ::setenv("XDG_CONFIG_HOME", (config_.Path().string() + "//").c_str(), 1);
+    EXPECT_EQ(platform::SettingsFolder().str(), config_.Path().string() + "/verrant/");
 }
 
 TEST_F(SettingsFolderTest, AStateFileBesideTheProgramBecomesTheUsersOthersStay) {
