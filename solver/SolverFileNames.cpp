@@ -2,6 +2,7 @@
 
 #include "platform/core/CodePage.h"
 #include "platform/core/DiskNames.h"
+#include "platform/core/NameRefusal.h"
 
 #include <climits>
 
@@ -45,7 +46,7 @@ std::optional<SolverFileNames> SolverFileNames::FromPath(std::string_view path) 
         return std::nullopt;
     }
     // The log names the result in a line of its own, which a line end would cut.
-    if (path.find_first_of("\r\n") != std::string_view::npos) {
+    if (!platform::LineCanHold(path)) {
         return std::nullopt;
     }
     // Neither '/' nor '.' can be the second byte of a double-byte character.

@@ -386,6 +386,21 @@ TEST_F(AnalysisBatchTest, AnAnalysisNameWithALineFeedWritesNoPlotIndexAndNoRunLo
     ExpectInputsUntouched();
 }
 
+TEST_F(AnalysisBatchTest, AReferenceNameWithALineFeedIsRefusedAndNothingIsSaved) {
+    const fs::path folder = dir_ / "x\ny";
+    fs::create_directory(folder);
+    for (const char* name : {"sample.sec", "sample.dis", "sample.slo"}) {
+        fs::copy_file(dir_ / name, folder / name);
+    }
+    Outcome run = RunBatch({(folder / "sample.slo").string(), "--no-run", "--save", In("out.slo")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output,
+              In("out.slo") +
+                  "\n更新してもよろしいですか？\nx\ny\nﾌｫﾙﾀﾞ名に使用できない文字が含まれています\n");
+    EXPECT_FALSE(fs::exists(dir_ / "out.slo"));
+    EXPECT_FALSE(fs::exists(dir_ / "out.slo.BAK"));
+}
+
 // A settings file that is a FIFO, a directory or far larger than any settings file is
 // refused before anything runs (a FIFO would otherwise hold the run, the others pass for
 // the defaults).

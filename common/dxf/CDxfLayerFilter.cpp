@@ -4,10 +4,9 @@
 
 namespace {
 
-// A drawing names a few hundred layers; a file of ever new names, or of names longer than a
-// drawing program makes, has them read one by one past these, and its memory stays bounded.
+// A drawing names a few hundred layers; a file of ever new names has them read one by one
+// past this, and its memory stays bounded.
 constexpr std::size_t kMostNamesKept = 4096;
-constexpr std::size_t kLongestNameKept = 512;
 
 } // namespace
 

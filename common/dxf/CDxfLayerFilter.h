@@ -17,6 +17,9 @@ class CDxfLayerFilter {
 public:
     // A kind that names none: the entity's layer is not chosen.
     static constexpr section::PointKind kSkip = section::PointKindFromStored(-1);
+    // The longest layer name, as read, that a reader keeps to find again: a longer one is
+    // longer than any drawing program makes and is read afresh each time it is met.
+    static constexpr std::size_t kLongestNameKept = 512;
 
     explicit CDxfLayerFilter(const CDxfImportSettings& settings);
 

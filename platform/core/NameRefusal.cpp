@@ -4,13 +4,9 @@
 
 namespace platform {
 
-namespace {
-
-bool LineCanHoldName(std::string_view text) {
+bool LineCanHold(std::string_view text) {
     return text.find_first_of("\r\n") == std::string_view::npos;
 }
-
-} // namespace
 
 CString UnusableNameMessage(const CString& name, NamePart part) {
     CString message;
@@ -41,7 +37,7 @@ FirstUnusablePart(std::string_view path, const std::function<bool(std::string_vi
 }
 
 bool RefuseNameWithLineEnd(const CString& path) {
-    const auto unusable = FirstUnusablePart(path.str(), LineCanHoldName);
+    const auto unusable = FirstUnusablePart(path.str(), LineCanHold);
     if (!unusable) {
         return false;
     }

@@ -25,6 +25,9 @@ CString UnusableNameMessage(const CString& name, NamePart part);
 std::optional<std::pair<std::string_view, NamePart>>
 FirstUnusablePart(std::string_view path, const std::function<bool(std::string_view)>& usable);
 
+// False when the text holds a CR or LF: a line of a stored file cannot hold it whole.
+bool LineCanHold(std::string_view text);
+
 // A path that a line of a stored file is to hold, checked before anything of the file is
 // written (a CR or LF in it would end the line there and start a line of its own): when a
 // folder's name or the file's name holds one, shows the refusal naming the first such part

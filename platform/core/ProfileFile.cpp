@@ -1,6 +1,7 @@
 #include "platform/core/ProfileFile.h"
 
 #include "platform/core/DiskNames.h"
+#include "platform/core/NameRefusal.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/SafeFileWriter.h"
 #include "platform/core/SettingsFolder.h"
@@ -234,7 +235,7 @@ bool ProfileFile::WriteString(const CString& section, const CString& key, const 
 }
 
 bool ProfileFile::LineCanHold(const CString& text) {
-    return text.str().find_first_of("\r\n") == std::string::npos;
+    return platform::LineCanHold(text.str());
 }
 
 bool ProfileFile::WriteStrings(const std::vector<Entry>& entries) const {

@@ -145,8 +145,7 @@ Outcome LayerNameCollector::TakeGroup(CTextFile& file, LayerGroup& group) {
 }
 
 void LayerNameCollector::TakeEntityLayer(const CString& name) {
-    constexpr std::size_t kLongestNameKept = 512;
-    if (name.str().size() <= kLongestNameKept && !entityRead_.insert(name.str()).second) {
+    if (name.str().size() <= CDxfLayerFilter::kLongestNameKept && !entityRead_.insert(name.str()).second) {
         return;
     }
     CDxfLayerName layer = decoder_.LayerName(name.str());

@@ -212,8 +212,10 @@ TEST_F(WindowRegistryTest, AnotherUsersListenerIsPassedOverAsNoWindowAndHearsNot
 TEST_F(WindowRegistryTest, SocketPathsAroundTheSizeOfAnAddressAreBoundWholeAndReached) {
     constexpr std::size_t kRoom = sizeof(sockaddr_un{}.sun_path);
     const std::string name = process::WindowSocketName("VerrantSection", ::getpid());
-    const std::size_t fixed = (runtime_ + "//verrant/" + process::DisplayEntryName() + "/" + name).size();
-    ASSERT_LT(fixed, kRoom - 8);
+    // Every part of the path but the padding folder's name, whose slash is the first one here.
+    const std::size_t fixed =
+        (runtime_ + "/" + "/verrant/" + process::DisplayEntryName() + "/" + name).size();
+    ASSERT_LT(fixed, kRoom - 8) << "the temporary folder is too long for this test";
     for (std::size_t length = kRoom - 8; length <= kRoom + 1; ++length) {
         SCOPED_TRACE(length);
         const std::string folder = runtime_ + "/" + std::string(length - fixed, 'p');
