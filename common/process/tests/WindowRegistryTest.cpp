@@ -58,6 +58,17 @@ protected:
         ::close(fd);
         std::filesystem::rename(dead, path);
     }
+    // Registers the class over a dead socket left under this process's id, at path, which the
+    // registration replaces.
+    void RegisterOverOwnDeadSocket(process::WindowClassServer& server, const char* className,
+                                   std::string& path) const {
+        path = process::SuiteRuntimePath(process::WindowSocketName(className, ::getpid()));
+        LeaveDeadSocket(path);
+        const ino_t dead = InodeAt(path);
+        ASSERT_NE(dead, 0u);
+        ASSERT_TRUE(server.Register(className));
+        EXPECT_NE(InodeAt(path), dead);
+    }
     // Starts a child that answers for the class; its id, or -1.
     pid_t StartServingChild(const char* className) {
         pid_t child =
@@ -103,14 +114,10 @@ TEST_F(WindowRegistryTest, AKilledProcesssSocketIsFoundDeadRemovedAndReplaced) {
 }
 
 TEST_F(WindowRegistryTest, ADeadSocketUnderThisProcesssIdIsReplacedAtRegistration) {
-    std::string path = process::SuiteRuntimePath(process::WindowSocketName("VerrantCalculation", ::getpid()));
-    LeaveDeadSocket(path);
-    const ino_t dead = InodeAt(path);
-    ASSERT_NE(dead, 0u);
     OwnWindow window;
     process::WindowClassServer server(window);
-    ASSERT_TRUE(server.Register("VerrantCalculation"));
-    EXPECT_NE(InodeAt(path), dead);
+    std::string path;
+    ASSERT_NO_FATAL_FAILURE(RegisterOverOwnDeadSocket(server, "VerrantCalculation", path));
     server.Unregister();
     EXPECT_FALSE(std::filesystem::exists(path));
 }
@@ -152,15 +159,10 @@ TEST_F(WindowRegistryTest, ARuntimeFolderLongerThanASocketAddressServesAsAShortO
     EXPECT_FALSE(std::filesystem::exists(left));
 
     // A dead socket under this process's id is replaced, and only our own is removed.
-    const std::string own =
-        process::SuiteRuntimePath(process::WindowSocketName("VerrantSection", ::getpid()));
-    LeaveDeadSocket(own);
-    const ino_t dead = InodeAt(own);
-    ASSERT_NE(dead, 0u);
     OwnWindow window;
     process::WindowClassServer server(window);
-    ASSERT_TRUE(server.Register("VerrantSection"));
-    EXPECT_NE(InodeAt(own), dead);
+    std::string own;
+    ASSERT_NO_FATAL_FAILURE(RegisterOverOwnDeadSocket(server, "VerrantSection", own));
     process::UniqueFd connection;
     EXPECT_EQ(process::WindowSocketDirectory().Probe(
                   {process::WindowSocketName("VerrantSection", ::getpid()), ::getpid()}, connection),
