@@ -3,6 +3,7 @@
 #include "common/process/CSharedNameBuffer.h"
 #include "common/process/WindowClassClient.h"
 #include "platform/core/MessageSink.h"
+#include "platform/core/NameRefusal.h"
 
 #include <climits>
 
@@ -75,6 +76,11 @@ BaseMenuExchange ReportFileToBaseMenuSlot(int controlId, const CString& currentF
     }
     if (slotText == currentFile) {
         return BaseMenuExchange::Unchanged;
+    }
+    // The base menu keeps its names in lines of its settings file, which a line end would
+    // cut: such a name is refused with the suite's message before the slot ever shows it.
+    if (platform::RefuseNameWithLineEnd(currentFile)) {
+        return BaseMenuExchange::Failed;
     }
     buffer.Zero();
     buffer.Write(currentFile);

@@ -32,7 +32,8 @@ BaseMenuExchange ReadBaseMenuSlot(int controlId, CString& name);
 
 // Writes currentFile into the slot when the slot holds another name (compared exactly:
 // file names are case-sensitive) and says "基本ﾒﾆｭｰの参照ﾌｧｲﾙ名を変更します".
-// An empty currentFile does nothing.
+// An empty currentFile does nothing. A name with a line end, which no line of the base
+// menu's settings can hold, is refused with the suite's message and the slot keeps its name.
 BaseMenuExchange ReportFileToBaseMenuSlot(int controlId, const CString& currentFile);
 
 } // namespace process

@@ -2,6 +2,7 @@
 
 #include "common/process/WindowClassClient.h"
 #include "control/app/CMainView1.h"
+#include "platform/core/NameRefusal.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WindowFront.h"
 
@@ -70,6 +71,11 @@ bool CMainFrame::GetControlText(int controlId, CString& text) {
 }
 
 bool CMainFrame::SetControlText(int controlId, const CString& text) {
+    // A name another program writes back is kept for the next run, in a line of the settings
+    // file: one that a line end would cut is answered as refused and the slot keeps its name.
+    if (!platform::LineCanHold(text.str())) {
+        return false;
+    }
     auto* form = dynamic_cast<CMainView1*>(GetActiveView());
     return form && form->SetSlotText(controlId, text);
 }

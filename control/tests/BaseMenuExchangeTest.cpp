@@ -147,6 +147,22 @@ TEST_F(BaseMenuExchangeTest, ATypedNameTheSuitesTextCannotHoldReachesNoOtherProg
     EXPECT_EQ(platform::Cp932ToUtf8(TheApp().SlotNames().section.str()), Utf8(u8"/d/斜面①Ａ.sec"));
 }
 
+// A name handed back with a line end could not be kept in the settings' line: the child says
+// why as the suite says it for any name it cannot use, and the slot keeps the name it held;
+// the base menu answers such a name as refused whoever writes it.
+TEST_F(BaseMenuExchangeTest, AHandedBackNameWithALineEndIsRefusedAndTheSlotKeepsItsName) {
+    WriteSettings("", "/d/s.sec", "", "/d/a.slo");
+    OpenBaseMenu();
+    const std::string report = Exchange({"w:231:/d/new\nfolder/s.sec", "w:233:/d/b.slo\r"});
+    EXPECT_EQ(report, Utf8(u8"m new\nfolder\nﾌｫﾙﾀﾞ名に使用できない文字が含まれています\nw 231 Failed\n"
+                           u8"m b.slo\r\nﾌｧｲﾙ名に使用できない文字が含まれています\nw 233 Failed\n"));
+    EXPECT_EQ(process::SetWindowClassText("VerrantControl", kSectionSlot, "/d/new\nfolder/s.sec"),
+              process::WindowAnswer::Refused);
+    EXPECT_EQ(SlotUtf8(kSectionSlot), "/d/s.sec");
+    EXPECT_EQ(SlotUtf8(kAnalysisSlot), "/d/a.slo");
+    EXPECT_EQ(sink_->MessageCount(), 0);
+}
+
 TEST_F(BaseMenuExchangeTest, ControlsOtherThanTheSlotsAreRefused) {
     OpenBaseMenu();
     CString text;

@@ -27,7 +27,7 @@ TEST(CodePage, BadBytesDecodeToReplacementCharacter) {
 }
 
 // A name that is no UTF-8 (from the disk or a command line) is shown with one mark for each
-// byte that starts no character, every character after it kept.
+// byte that starts no character, every character after it kept; the check of UTF-8 agrees.
 TEST(CodePage, EachByteThatStartsNoUtf8CharacterIsOneMark) {
     EXPECT_EQ(Utf8ToCp932(std::string_view("x\xFF\xFE[Probe]")), "x??[Probe]");
     EXPECT_EQ(Utf8ToCp932(std::string_view("a\x80\xBFz")), "a??z");    // stray continuation bytes
@@ -36,6 +36,12 @@ TEST(CodePage, EachByteThatStartsNoUtf8CharacterIsOneMark) {
     EXPECT_EQ(Utf8ToCp932(std::string_view("\xE3\xE3\x81\x82")), Utf8ToCp932(u8"?あ")); // after a bad lead
     EXPECT_EQ(Utf8ToCp932(std::string_view("\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80z")),
               "?????????z"); // overlong, surrogate, past U+10FFFF
+    // Overlong forms of three and four bytes ('/' spelt long) are no characters either, while
+    // the shortest forms that need that many bytes are.
+    EXPECT_EQ(Utf8ToCp932(std::string_view("\xE0\x80\xAF\xF0\x80\x80\xAFz")), "???????z");
+    EXPECT_FALSE(IsValidUtf8("\xE0\x80\xAF"));
+    EXPECT_FALSE(IsValidUtf8("\xF0\x80\x80\xAF"));
+    EXPECT_TRUE(IsValidUtf8("\xE0\xA0\x80\xF0\x90\x80\x80"));
     // A character CP932 lacks is still one mark, however many bytes it has.
     EXPECT_EQ(Utf8ToCp932(std::string_view("\xFF\xC3\xA9\xF0\x9F\x98\x80\xFF")), "????");
 }

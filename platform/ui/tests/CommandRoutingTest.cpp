@@ -209,4 +209,31 @@ TEST_F(CommandRoutingTest, ATabInANameShowsAsABlankInTheRecentFilesAndTheWindowL
     EXPECT_EQ(main_->GetActiveDocument(), opened);
 }
 
+// An '&' in a name shows as itself in a File menu's recent entry and in the window list: Qt
+// would take it as the mark of the letter after it, hide it and make that letter a mnemonic.
+TEST_F(CommandRoutingTest, AnAmpersandInANameShowsAsItselfInTheRecentFilesAndTheWindowList) {
+    auto* file = new CMenu;
+    file->AppendMenu(MF_STRING, ID_FILE_MRU_FILE1);
+    menu_.AppendMenu(MF_POPUP, file, "File");
+    auto* window = new CMenu;
+    window->AppendMenu(MF_STRING, ID_WINDOW_CASCADE, "Cascade");
+    menu_.AppendMenu(MF_POPUP, window, "Window");
+    main_->SetMenu(&menu_);
+    app_.AddToRecentFileList("/d/a&b.log");
+
+    ASSERT_TRUE(testsupport::ChooseMenu(*main_, {"File", "1 /d/a&&b.log"}));
+    const QAction* recentEntry = file->FindAction(ID_FILE_MRU_FILE1);
+    ASSERT_NE(recentEntry, nullptr);
+    EXPECT_EQ(recentEntry->text().toStdString(), "&1 /d/a&&b.log");
+    EXPECT_EQ(recentEntry->iconText().toStdString(), "1 /d/a&b.log");
+
+    ASSERT_EQ(app_.Templates()[0]->Documents().size(), 2u);
+    ASSERT_TRUE(testsupport::ChooseMenu(*main_, {"Window", "2 a&&b.log"}));
+    EXPECT_EQ(main_->GetActiveDocument(), app_.Templates()[0]->Documents().back());
+    const QAction* windowEntry = window->FindAction(AFX_IDM_FIRST_MDICHILD + 1);
+    ASSERT_NE(windowEntry, nullptr);
+    EXPECT_EQ(windowEntry->text().toStdString(), "&2 a&&b.log");
+    EXPECT_EQ(windowEntry->iconText().toStdString(), "2 a&b.log");
+}
+
 } // namespace
