@@ -9,6 +9,9 @@
 #include "common/process/WindowClassClient.h"
 #include "common/process/WindowClassServer.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QProcess>
 #include <QPushButton>
@@ -148,6 +151,23 @@ TEST_F(BaseMenuCloseTest, ARefusedExitButtonStillHandsItsTextsOverAndTheNextClos
     ASSERT_TRUE(ClosedAfter([this] { CloseBox(); }));
     TheApp().ExitInstance();
     EXPECT_EQ(SettingUtf8("FileName2"), "second.sec");
+}
+
+// A name pasted over a slot's whole name keeps the pasted first line once, and 終了 keeps that
+// name: never the pasted name with the end it shares with the old one written twice.
+TEST_F(BaseMenuCloseTest, ANamePastedWithFurtherLinesOverASlotIsTheNameTheExitButtonKeeps) {
+    WriteSettings("", "/d/old.sec", Utf8(u8"/d/斜面A/sample.dis"), "");
+    OpenBaseMenu();
+    QLineEdit* slot = Slot(kMeasurementSlot);
+    slot->setFocus();
+    slot->selectAll();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(Utf8(u8"/d/斜面A/c.dis\n/d/斜面A/d.dis")));
+    QTest::keyClick(slot, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(SlotUtf8(kMeasurementSlot), Utf8(u8"/d/斜面A/c.dis"));
+    ASSERT_TRUE(ClosedAfter([this] { Button(kExitButton)->click(); }));
+    TheApp().ExitInstance();
+    EXPECT_EQ(SettingUtf8("FileName3"), Utf8(u8"/d/斜面A/c.dis"));
+    EXPECT_EQ(sink_->MessageCount(), 0);
 }
 
 // A name the suite's text cannot hold is refused at the close as at the buttons: the first close

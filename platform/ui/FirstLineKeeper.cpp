@@ -14,6 +14,31 @@ bool IsLineEnd(QChar character) {
     return character == u'\n' || character == u'\r';
 }
 
+// Where the first line end of the text is; -1 when it has none.
+qsizetype FirstLineEnd(QStringView text) {
+    const auto* lineEnd = std::ranges::find_if(text, IsLineEnd);
+    return lineEnd == text.end() ? -1 : lineEnd - text.begin();
+}
+
+qsizetype LineEndCount(QStringView text) {
+    return std::ranges::count_if(text, IsLineEnd);
+}
+
+// What the change from `before` to `after` put in over [start, end) of `before`, when `after` is
+// `before` with that part replaced and the caret left at the end of what came in, as a paste, a
+// drop and an input method's text leave it; nothing for a change of any other shape.
+std::optional<QStringView> PutIn(QStringView before, qsizetype start, qsizetype end, QStringView after,
+                                 qsizetype caret) {
+    if (start < 0 || end < start || end > before.size() || caret < start || caret > after.size() ||
+        after.size() - caret != before.size() - end) {
+        return std::nullopt;
+    }
+    if (after.first(start) != before.first(start) || after.sliced(caret) != before.sliced(end)) {
+        return std::nullopt;
+    }
+    return after.sliced(start, caret - start);
+}
+
 // The lengths of the start and of the end two texts share; together never longer than the
 // shorter text, so what lies between them in each is what a change replaced.
 struct SharedEnds {
@@ -33,21 +58,11 @@ SharedEnds SharedEndsOf(const QString& a, const QString& b) {
     return ends;
 }
 
-// `after` with what the change from `before` put in cut at its first line end.
-QString KeptText(const QString& before, const QString& after) {
-    const SharedEnds ends = SharedEndsOf(before, after);
-    const qsizetype insertedEnd = after.size() - ends.tail;
-    for (qsizetype at = ends.head; at < insertedEnd; ++at) {
-        if (IsLineEnd(after[at])) {
-            return after.left(at) + after.sliced(insertedEnd);
-        }
-    }
-    return after;
-}
-
 } // namespace
 
-FirstLineKeeper::FirstLineKeeper(QLineEdit& edit) : QObject(&edit), edit_(edit), previous_(edit.text()) {}
+FirstLineKeeper::FirstLineKeeper(QLineEdit& edit) : QObject(&edit), edit_(edit) {
+    Remember();
+}
 
 void FirstLineKeeper::Attach(QLineEdit& edit) {
     if (std::ranges::any_of(edit.children(), [](const QObject* child) {
@@ -59,6 +74,29 @@ void FirstLineKeeper::Attach(QLineEdit& edit) {
     // textEdited comes just before textChanged, and only for the user's changes.
     connect(&edit, &QLineEdit::textEdited, keeper, [keeper] { keeper->edited_ = true; });
     connect(&edit, &QLineEdit::textChanged, keeper, [keeper] { keeper->OnTextChanged(); });
+    // A change tells its new selection only after its textChanged, so until then the one
+    // remembered is the selection the change replaced; a drop first moves the caret to where
+    // it lands and tells that before it puts its text in.
+    connect(&edit, &QLineEdit::cursorPositionChanged, keeper, [keeper] { keeper->OnSelectionMoved(); });
+    connect(&edit, &QLineEdit::selectionChanged, keeper, [keeper] { keeper->OnSelectionMoved(); });
+}
+
+void FirstLineKeeper::Remember() {
+    previous_ = edit_.text();
+    if (edit_.hasSelectedText()) {
+        selectionStart_ = edit_.selectionStart();
+        selectionEnd_ = edit_.selectionEnd();
+    } else {
+        selectionStart_ = selectionEnd_ = edit_.cursorPosition();
+    }
+}
+
+void FirstLineKeeper::OnSelectionMoved() {
+    // A text that differs from the one remembered is a change still to be told (an input
+    // method's text moves the caret before its textChanged): the selection it replaced stays.
+    if (!keeping_ && edit_.text() == previous_) {
+        Remember();
+    }
 }
 
 void FirstLineKeeper::OnTextChanged() {
@@ -69,24 +107,53 @@ void FirstLineKeeper::OnTextChanged() {
     if (byUser) {
         KeepFirstLine();
     }
-    previous_ = edit_.text();
+    Remember();
 }
 
 void FirstLineKeeper::KeepFirstLine() {
+    // Undo and Redo go back to a text the edit held, a text the program set among them: it stays
+    // whole. Every other change empties what Redo could bring back.
+    if (edit_.isRedoAvailable()) {
+        return;
+    }
     const QString entered = edit_.text();
-    if (KeptText(previous_, entered) == entered) {
+    const std::optional<Kept> kept = KeptOf(entered);
+    if (!kept || kept->text == entered) {
         return;
     }
     const QScopedValueRollback keeping(keeping_, true);
-    QString before = previous_;
     QString current = entered;
     if (edit_.echoMode() == QLineEdit::Normal && edit_.isUndoAvailable()) {
         // The kept text then replaces the user's step instead of following it.
         edit_.undo();
-        before = edit_.text();
-        current = before;
+        current = edit_.text();
     }
-    Replace(current, KeptText(before, entered));
+    Replace(current, kept->text);
+    edit_.setCursorPosition(static_cast<int>(kept->caret));
+}
+
+std::optional<FirstLineKeeper::Kept> FirstLineKeeper::KeptOf(const QString& entered) const {
+    if (const std::optional<QStringView> putIn =
+            PutIn(previous_, selectionStart_, selectionEnd_, entered, edit_.cursorPosition())) {
+        const qsizetype lineEnd = FirstLineEnd(*putIn);
+        if (lineEnd < 0) {
+            return std::nullopt;
+        }
+        QString text = previous_.first(selectionStart_);
+        text += putIn->first(lineEnd);
+        text += previous_.sliced(selectionEnd_);
+        return Kept{text, selectionStart_ + lineEnd};
+    }
+    // Not one text put in over the selection (an input method that replaced text around the
+    // caret, a validator that rewrote the text): what came in cannot be told from what stayed,
+    // and a guess could keep a piece twice. A change that brought no further line end stays; one
+    // that did keeps the text up to its first line end, which may lose what followed but never
+    // holds a piece twice.
+    if (LineEndCount(entered) <= LineEndCount(previous_)) {
+        return std::nullopt;
+    }
+    const qsizetype lineEnd = FirstLineEnd(entered);
+    return Kept{entered.first(lineEnd), lineEnd};
 }
 
 void FirstLineKeeper::Replace(const QString& from, const QString& to) {

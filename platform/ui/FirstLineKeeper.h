@@ -1,17 +1,24 @@
 #pragma once
 // The one line of a line edit. When the user's change (textEdited: a paste, a drop, an input
-// method's text) put in a line end, what it put in is taken up to that line end: from there to
-// the end of the inserted text goes, and the text after the caret stays, as the single-line
-// edit the programs were made on takes multi-line clipboard text. The change is undone and the
-// kept text put in its place as one step, so Undo brings back the text before the paste, never
-// one with the line end. Text the program sets is left as it is: a stored name shown in a field
-// reaches the suite's refusal of names with line ends unchanged, never cut into another name.
+// method's text) put in a line end, the edit keeps the text before the selection it replaced,
+// what was put in up to that line end and the text after that selection, as the single-line
+// edit the programs were made on takes multi-line clipboard text. What was put in is read off
+// the edit itself: the selection (or the caret) as it stood before the change, which the keeper
+// follows, and the caret after it, which stands at the end of the inserted text. A comparison
+// of the texts before and after cannot tell pasted lines that end or begin as the replaced text
+// did from text that stayed, and kept such an end twice. The change is undone and the kept text
+// put in its place as one step, so Undo brings back the text before the paste, never one with
+// the line end. Text the program sets is left as it is, and so is Undo or Redo, which go back to
+// a text the edit held: a stored name shown in a field reaches the suite's refusal of names
+// with line ends unchanged, never cut into another name.
 //
 // Attached when the edit is first polished, after the program's own handlers of textChanged
 // were connected: those see the pasted text first and the kept one last.
 
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class QLineEdit;
 
@@ -23,15 +30,29 @@ public:
     static void Attach(QLineEdit& edit);
 
 private:
+    // The edit's text as the keeper leaves it, and where its caret then goes.
+    struct Kept {
+        QString text;
+        qsizetype caret = 0;
+    };
+
     explicit FirstLineKeeper(QLineEdit& edit);
 
+    // Takes the edit's text and selection as those the next change starts from.
+    void Remember();
+    void OnSelectionMoved();
     void OnTextChanged();
     void KeepFirstLine();
+    // The text to keep in place of `entered`; nothing when the change put in no line end.
+    std::optional<Kept> KeptOf(const QString& entered) const;
     // Changes the edit's text from `from` to `to` as one edit over the part that differs.
     void Replace(const QString& from, const QString& to);
 
     QLineEdit& edit_;
-    QString previous_;    // the text before the change being told
+    QString previous_; // the text before the change being told
+    // The selection in previous_; both the caret when nothing was selected.
+    qsizetype selectionStart_ = 0;
+    qsizetype selectionEnd_ = 0;
     bool edited_ = false; // the change being told is the user's
     bool keeping_ = false;
 };

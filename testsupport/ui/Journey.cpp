@@ -270,6 +270,23 @@ void PressOk(CDialog& dialog) {
     dialog.OnOK();
 }
 
+namespace {
+
+// Drags the data over target to the point `at` and drops it there; false when it refuses it.
+bool DropData(QWidget& target, QPoint at, const QMimeData& data) {
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+    Settle();
+    return true;
+}
+
+} // namespace
+
 bool DropFiles(QWidget& target, const std::vector<std::string>& paths) {
     QList<QUrl> urls;
     for (const std::string& path : paths) {
@@ -277,16 +294,20 @@ bool DropFiles(QWidget& target, const std::vector<std::string>& paths) {
     }
     QMimeData data;
     data.setUrls(urls);
-    const QPoint at = target.rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&target, &enter);
-    if (!enter.isAccepted()) {
+    if (!DropData(target, target.rect().center(), data)) {
         ADD_FAILURE() << "the window refuses the dragged files";
         return false;
     }
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&target, &drop);
-    Settle();
+    return true;
+}
+
+bool DropText(QWidget& target, QPoint at, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    if (!DropData(target, at, data)) {
+        ADD_FAILURE() << "the widget refuses the dragged text";
+        return false;
+    }
     return true;
 }
 

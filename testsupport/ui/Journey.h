@@ -12,6 +12,7 @@
 #include "platform/ui/CClientDC.h"
 #include "platform/ui/DialogScript.h"
 
+#include <QPoint>
 #include <Qt>
 #include <initializer_list>
 #include <string>
@@ -50,6 +51,8 @@ void PressOk(CDialog& dialog);
 
 // Drags files (UTF-8 paths) over target and drops them there; false when it refuses them.
 bool DropFiles(QWidget& target, const std::vector<std::string>& paths);
+// Drags a text over target to the point `at` and drops it there; false when it refuses it.
+bool DropText(QWidget& target, QPoint at, const QString& text);
 
 // The pointer moves onto (x, y) of target's pixels and the button goes down and up there.
 void ClickAt(QWidget& target, int x, int y, Qt::MouseButton button = Qt::LeftButton);

@@ -5,10 +5,12 @@
 #include "testsupport/ui/TestApplication.h"
 
 #include "platform/core/RecordingSink.h"
+#include "testsupport/ui/Journey.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -182,6 +184,23 @@ TEST(GridDlgEditingTest, CancelAsksOnlyWhenChanged) {
     table.OnCancel();
     EXPECT_FALSE(table.IsOpen());
     EXPECT_EQ(table.Dialog()->result(), IDCANCEL);
+}
+
+// Text dragged from another program into the cell being edited keeps its first line where it
+// lands, the cell's text after it kept once: the cell stores what the edit shows.
+TEST(GridDlgEditingTest, TextDroppedIntoTheCellKeepsItsFirstLineWhereItLandsAndTheCellStoresIt) {
+    testsupport::TestApplication();
+    platform::RecordingSink sink;
+    TestTable table;
+    table.AddRow("2", "1.50", "", u8"B-4");
+    table.Open();
+    table.GoTo(1, 4);
+    ASSERT_EQ(table.EditText(), "B-4");
+    QLineEdit& edit = *table.CellEdit();
+    ASSERT_TRUE(testsupport::DropText(edit, QPoint(1, edit.height() / 2), "B-\nZ"));
+    EXPECT_EQ(table.EditText(), "B-B-4");
+    EXPECT_EQ(table.RowsAsText(), (std::vector<std::string>{"2|1.50||B-B-4"}));
+    EXPECT_EQ(sink.MessageCount(), 0);
 }
 
 // A keyboard alone finishes a table: Ctrl+Tab, or Tab past the end of the empty row below
