@@ -8,6 +8,7 @@
 #include "analysis/core/CBlockDoc.h"
 #include "analysis/core/CVerrant.h"
 #include "common/section/BoundaryRows.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/MapEntries.h"
 #include "platform/ui/QtText.h"
 
@@ -57,23 +58,9 @@ CString BoundaryText(const CNode& point) {
     return text;
 }
 
-bool IsCp932LeadByte(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
 // Cuts a CP932 text to at most bytes, never inside a double-byte character.
 CString CutToBytes(const CString& text, int bytes) {
-    const char* value = text.GetString();
-    int end = 0;
-    while (value[end] != '\0') {
-        const int width =
-            IsCp932LeadByte(static_cast<unsigned char>(value[end])) && value[end + 1] != '\0' ? 2 : 1;
-        if (end + width > bytes) {
-            break;
-        }
-        end += width;
-    }
-    return text.Left(end);
+    return text.Left(static_cast<int>(platform::Cp932SafeCut(text.str(), static_cast<std::size_t>(bytes))));
 }
 
 } // namespace

@@ -8,7 +8,11 @@
 #include <cstring>
 #include <string>
 
-void CDxfGroupReader::ThrowEndOfFile() const {
+void CDxfGroupReader::ThrowEndOfFile(std::string_view endingLine) {
+    // A line that ended the reading without a NUL in it ended it for its length.
+    if (file_.EndedAtNonTextLine() && endingLine.find('\0') == std::string_view::npos) {
+        longLineNumber_ = lineNumber_;
+    }
     AfxThrowFileException(CFileException::endOfFile, -1, file_.GetFilePath());
 }
 
@@ -83,9 +87,8 @@ void CDxfGroupReader::SkipToNextEntity() {
             pushedBack_ = true;
             return;
         }
-        if (!file_.SkipString() || file_.EndedAtNonTextLine()) {
-            AfxThrowFileException(CFileException::endOfFile, -1, file_.GetFilePath());
-        }
+        // Seen where the buffer holds it, as a skip passes it, so that a long line is told.
+        ReadLineOrThrow();
     }
 }
 

@@ -18,6 +18,7 @@ const char8_t kLineLimit[] = u8"線ﾃﾞｰﾀ制限を越えたため読み込
 const char8_t kPointLimit[] = u8"点ﾃﾞｰﾀ制限を越えたため読み込みを中止します";
 const char8_t kPrematureEnd[] = u8"ファイルが途中で終了しているため、読み込みできません";
 const char8_t kReadError[] = u8"ファイル読み込みエラーです";
+const char8_t kLongLine[] = u8"ファイルの%ld行目が長すぎるため、読み込みできません";
 const char8_t kMemoryError[] = u8"メモリ・エラー!!!\n直ちに本プログラムを終了させて下さい。";
 const char kBinarySignature[] = "AutoCAD Binary DXF";
 constexpr double kMaxFitTolerance = 0.000999;
@@ -50,6 +51,20 @@ bool IsBinaryDxf(CTextFile& file) {
     UINT count = file.Read(head, sizeof head);
     file.SeekToBegin();
     return count == sizeof head && std::memcmp(head, kBinarySignature, sizeof head) == 0;
+}
+
+// The message of a file error that ended the reading: a line too long to be a group's is
+// told with its number, so that the user finds it; any other end is the file cut short.
+CString ReadFailureText(const CFileException& error, const CDxfGroupReader& groups) {
+    if (error.m_cause != CFileException::endOfFile) {
+        return CString(kReadError);
+    }
+    if (groups.LongLineNumber() == 0) {
+        return CString(kPrematureEnd);
+    }
+    CString text;
+    text.Format(kLongLine, groups.LongLineNumber());
+    return text;
 }
 
 double SquaredDistance(double x1, double y1, double x2, double y2) {
@@ -115,12 +130,12 @@ int CDxfReader::ImportDxf(const char* path, CDxfImportProgress* progress) {
             progress_->Begin(path);
         }
         ShowCounts();
+        CDxfGroupReader groups(file);
         try {
-            CDxfGroupReader groups(file);
             result = ReadSections(groups);
         } catch (const CFileException& error) {
             MessageBeep(0);
-            ShowFileMessage(error.m_cause == CFileException::endOfFile ? kPrematureEnd : kReadError, path);
+            ShowFileMessage(ReadFailureText(error, groups), path);
         } catch (const CMemoryException&) {
             AfxMessageBox(kMemoryError);
         } catch (const std::bad_alloc&) {

@@ -29,17 +29,10 @@ QString Text(const char8_t* text) {
 
 // A half-width blank or a full-width one, character by character.
 bool HoldsBlank(const CString& text) {
-    const std::string& bytes = text.str();
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte == ' ') {
+    const std::string_view bytes = text.str();
+    for (std::size_t i = 0; i < bytes.size(); i += platform::Cp932CharLength(bytes, i)) {
+        if (bytes[i] == ' ' || bytes.substr(i, 2) == "\x81\x40") {
             return true;
-        }
-        if (platform::IsCp932LeadByte(byte) && i + 1 < bytes.size()) {
-            if (byte == 0x81 && static_cast<unsigned char>(bytes[i + 1]) == 0x40) {
-                return true;
-            }
-            ++i;
         }
     }
     return false;

@@ -1,6 +1,9 @@
 #include "list_viewer/core/CListLineReader.h"
 
+#include "platform/core/CodePage.h"
+
 #include <cstring>
+#include <string_view>
 
 namespace wenux {
 
@@ -9,10 +12,6 @@ namespace {
 constexpr char kCR = '\r';
 constexpr char kLF = '\n';
 constexpr char kFF = '\f';
-
-bool IsLeadByte(unsigned char ch) {
-    return (ch >= 0x81 && ch <= 0x9F) || (ch >= 0xE0 && ch <= 0xFC);
-}
 
 } // namespace
 
@@ -36,18 +35,13 @@ int CListLineReader::GetByte() {
 }
 
 bool EndsInLeadByte(const char* text, int length) {
-    int i = 0;
-    while (i < length) {
-        if (IsLeadByte(static_cast<unsigned char>(text[i]))) {
-            if (i + 1 == length) {
-                return true;
-            }
-            i += 2;
-        } else {
-            ++i;
-        }
+    const std::string_view bytes(text, static_cast<std::size_t>(length));
+    std::size_t i = 0;
+    while (i + 1 < bytes.size()) {
+        i += platform::Cp932CharLength(bytes, i);
     }
-    return false;
+    // The last byte stands alone: its trail byte, if it has one, is still in the file.
+    return i + 1 == bytes.size() && platform::IsCp932LeadByte(static_cast<unsigned char>(bytes[i]));
 }
 
 int CListLineReader::ReadListLine(char* text, int max) {

@@ -4,6 +4,7 @@
 #include "list_viewer/core/PageRows.h"
 
 #include "common/records/FileMessage.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/MessageSink.h"
 
 #include <algorithm>
@@ -12,10 +13,6 @@
 namespace wenux {
 
 namespace {
-
-bool IsLeadByte(unsigned char ch) {
-    return (ch >= 0x81 && ch <= 0x9F) || (ch >= 0xE0 && ch <= 0xFC);
-}
 
 int ReadBufferSize(std::int64_t listLength) {
     return static_cast<int>(std::clamp<std::int64_t>(listLength / 100, 1000, 10000));
@@ -31,7 +28,7 @@ int FindAtCharacterStart(const std::string& text, const std::string& needle) {
         if (text.compare(i, needle.size(), needle) == 0) {
             return static_cast<int>(i);
         }
-        i += IsLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+        i += platform::Cp932CharLength(text, i);
     }
     return -1;
 }

@@ -1,14 +1,12 @@
 #include "list_viewer/core/DrawPlan.h"
 
+#include "platform/core/CodePage.h"
+
 #include <algorithm>
 
 namespace wenux {
 
 namespace {
-
-bool IsLeadByte(unsigned char ch) {
-    return (ch >= 0x81 && ch <= 0x9F) || (ch >= 0xE0 && ch <= 0xFC);
-}
 
 int PageHolding(const CLineIndex& index, int fromPage, int line) {
     for (int p = std::max(fromPage, 0); p < index.PageCount(); ++p) {
@@ -20,15 +18,7 @@ int PageHolding(const CLineIndex& index, int fromPage, int line) {
 }
 
 CString CutAtCharacter(const CString& text, int limit) {
-    int length = 0;
-    while (length < text.GetLength()) {
-        const int step = IsLeadByte(static_cast<unsigned char>(text[length])) ? 2 : 1;
-        if (length + step > limit) {
-            break;
-        }
-        length += step;
-    }
-    return text.Left(length);
+    return text.Left(static_cast<int>(platform::Cp932SafeCut(text.str(), static_cast<std::size_t>(limit))));
 }
 
 } // namespace

@@ -1,30 +1,16 @@
 #include "list_viewer/core/FontSettings.h"
 
+#include "platform/core/CodePage.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace wenux {
 
-namespace {
-
-bool IsLeadByte(unsigned char ch) {
-    return (ch >= 0x81 && ch <= 0x9F) || (ch >= 0xE0 && ch <= 0xFC);
-}
-
-} // namespace
-
 void ListFont::SetFaceName(const CString& name) {
-    const int limit = kFaceNameSize - 1;
-    int length = 0;
-    while (length < name.GetLength()) {
-        const int step = IsLeadByte(static_cast<unsigned char>(name[length])) ? 2 : 1;
-        if (length + step > limit) {
-            break;
-        }
-        length += step;
-    }
+    const std::size_t length = platform::Cp932SafeCut(name.str(), kFaceNameSize - 1);
     std::memset(faceName, 0, sizeof faceName);
-    std::memcpy(faceName, name.GetString(), static_cast<std::size_t>(std::min(length, name.GetLength())));
+    std::memcpy(faceName, name.GetString(), length);
 }
 
 ListFont LoadListFont(ProfileAccess& profile, const char* section) {

@@ -74,5 +74,13 @@ TEST(FontSettings, FaceNameKeepsThirtyOneBytesWithoutHalvingACharacter) {
     EXPECT_EQ(std::string(font.faceName).size(), 31u);
 }
 
+// A stray lead byte before a blank is one byte of its own, as the name shows it: the cut does
+// not take it with the blank as a character too long for the last byte.
+TEST(FontSettings, FaceNameCutCountsAStrayLeadByteAsOneByte) {
+    ListFont font;
+    font.SetFaceName(std::string(30, 'a') + "\x81 Mono");
+    EXPECT_EQ(std::string(font.faceName), std::string(30, 'a') + "\x81");
+}
+
 } // namespace
 } // namespace wenux

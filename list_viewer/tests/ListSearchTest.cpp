@@ -137,5 +137,16 @@ TEST(FindAtCharacterStart, SkipsTrailBytes) {
     EXPECT_EQ(FindAtCharacterStart("abc", ""), -1);
 }
 
+// A stray lead byte before a blank or a letter is a character of its own, as the list shows it:
+// the text after it is found, not passed over as the lead byte's second half.
+TEST(FindAtCharacterStart, TextAfterAStrayLeadByteIsFound) {
+    EXPECT_EQ(FindAtCharacterStart("A\x81 B", " B"), 2);
+    EXPECT_EQ(FindAtCharacterStart("\xE0"
+                                   "1 ERROR",
+                                   "1 ERROR"),
+              1);
+    EXPECT_EQ(FindAtCharacterStart("\x81\x40x", "\x40x"), -1); // a real pair still holds its trail byte
+}
+
 } // namespace
 } // namespace wenux

@@ -3,11 +3,14 @@
 #include "measurement_table/app/CGridDlg1.h"
 #include "measurement_table/app/CInputMethodDlg.h"
 #include "measurement_table/app/TableInputWindowClass.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/DiskNames.h"
+#include "platform/core/MessageSink.h"
 
 #include "common/process/RuntimeDirectory.h"
 #include "common/process/WindowClassClient.h"
 
+#include <cstring>
 #include <unistd.h>
 
 namespace quilmo {
@@ -16,6 +19,34 @@ namespace {
 
 bool FileExists(const CString& path) {
     return platform::PathExists(path);
+}
+
+// The file's folder: a save makes its new file there before it takes the name.
+CString FolderOf(const CString& fullPath) {
+    const int slash = fullPath.ReverseFind('/');
+    return slash <= 0 ? CString("/") : fullPath.Left(slash);
+}
+
+CString RefusalMessage(const CString& name, const char8_t* what, int error) {
+    return name + "\n" + CString(what) + " (" + CString(platform::Utf8ToCp932(std::strerror(error))) + ")";
+}
+
+// A file to be made is written under its name at OK, and the name cannot be changed in the
+// table: a series typed for a file that cannot be written would be lost with the table. So its
+// folder, and a file already there, are checked before anything is shown; false after the
+// message. (A file opened as it is may be read-only: its table shows it, and OK says why not.)
+bool CanWriteBack(const CString& path) {
+    const CString fullPath(platform::FullPathName(path.str()));
+    const CString folder = FolderOf(fullPath);
+    if (const int error = platform::DirectoryWriteError(folder)) {
+        AfxMessageBox(RefusalMessage(folder, u8"ﾌｫﾙﾀﾞにﾌｧｲﾙを保存できません", error), MB_OK | MB_ICONSTOP);
+        return false;
+    }
+    if (const int error = platform::ReplaceError(fullPath)) {
+        AfxMessageBox(RefusalMessage(fullPath, u8"ﾌｧｲﾙに保存できません", error), MB_OK | MB_ICONSTOP);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -49,6 +80,9 @@ int CQuilmoApp::ExitInstance() {
 
 void CQuilmoApp::Run(const CString& sectionFile, bool newFile) {
     Clear();
+    if (newFile && !CanWriteBack(m_strDisFile)) {
+        return;
+    }
     if (!sectionFile.IsEmpty() && FileExists(sectionFile)) {
         ReadSecFile(sectionFile);
     }

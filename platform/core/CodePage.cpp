@@ -78,18 +78,9 @@ Converter& ToCp932(const char* from) {
     return utf16;
 }
 
+// A byte that can end a double-byte character.
 bool IsCp932TrailByte(unsigned char byte) {
     return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
-}
-
-// Skips one bad CP932 character: a lead byte takes the byte after it only when that byte could
-// end a double-byte character, so a stray lead byte never swallows the letter or blank after it.
-std::size_t BadCp932Length(std::string_view rest) {
-    if (rest.size() >= 2 && IsCp932LeadByte(static_cast<unsigned char>(rest[0])) &&
-        IsCp932TrailByte(static_cast<unsigned char>(rest[1]))) {
-        return 2;
-    }
-    return 1;
 }
 
 std::string DecodeCp932(std::string_view cp932, const char* to, std::string_view replacement) {
@@ -98,7 +89,8 @@ std::string DecodeCp932(std::string_view cp932, const char* to, std::string_view
     FromCp932(to).Run(cp932.data(), cp932.size(), out,
                       [&](std::size_t pos, std::size_t left, std::string& emit, std::size_t& skip) {
                           emit = replacement;
-                          skip = BadCp932Length(cp932.substr(pos, left));
+                          // One bad character: a stray lead byte never swallows the blank after it.
+                          skip = Cp932CharLength(cp932.substr(pos, left), 0);
                           return true;
                       });
     return out;
@@ -134,7 +126,8 @@ bool IsCp932LeadByte(unsigned char byte) {
 }
 
 std::size_t Cp932CharLength(std::string_view text, std::size_t index) {
-    if (index + 1 < text.size() && IsCp932LeadByte(static_cast<unsigned char>(text[index]))) {
+    if (index + 1 < text.size() && IsCp932LeadByte(static_cast<unsigned char>(text[index])) &&
+        IsCp932TrailByte(static_cast<unsigned char>(text[index + 1]))) {
         return 2;
     }
     return 1;

@@ -12,10 +12,15 @@
 
 namespace platform {
 
-// True when the byte starts a double-byte CP932 character.
+// True when the byte may start a double-byte CP932 character. Only a text's last byte is
+// judged by this alone (its trail byte is still to come); a step through a text takes
+// Cp932CharLength, which also asks the byte after it.
 bool IsCp932LeadByte(unsigned char byte);
 
-// Byte length of the character that starts at text[index] (1 or 2; 1 at a lone lead byte at the end).
+// Byte length of the character that starts at text[index]: 2 for a lead byte followed by a byte
+// that can end a double-byte character, else 1. A stray lead byte is a character of its own, as
+// the decoder reads it, so it never takes the blank or letter after it; every step, cut and
+// search through CP932 text counts characters with this.
 std::size_t Cp932CharLength(std::string_view text, std::size_t index);
 
 // Largest byte count <= maxBytes that does not cut a double-byte character in two.

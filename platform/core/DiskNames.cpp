@@ -126,6 +126,32 @@ bool IsWritableDirectory(const char* cp932Path) {
            ::access(DiskName(cp932Path).c_str(), W_OK | X_OK) == 0;
 }
 
+int DirectoryWriteError(const char* cp932Path) {
+    const std::string name = DiskName(cp932Path);
+    struct stat info {};
+    if (::stat(name.c_str(), &info) != 0) {
+        return errno;
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        return ENOTDIR;
+    }
+    return ::access(name.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+}
+
+int ReplaceError(const char* cp932Path) {
+    switch (EntryAt(cp932Path)) {
+    case DiskEntry::Missing:
+        return 0;
+    case DiskEntry::RegularFile:
+        return IsWritableFile(cp932Path) ? 0 : EACCES;
+    case DiskEntry::Directory:
+        return EISDIR;
+    case DiskEntry::Special:
+        break;
+    }
+    return ENXIO;
+}
+
 bool IsListableDirectory(const char* cp932Path) {
     return EntryAt(cp932Path) == DiskEntry::Directory &&
            ::access(DiskName(cp932Path).c_str(), R_OK | X_OK) == 0;

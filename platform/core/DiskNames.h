@@ -60,6 +60,15 @@ bool IsWritableFile(const char* cp932Path);
 // A directory the user may create files in.
 bool IsWritableDirectory(const char* cp932Path);
 
+// Why the user may not create files in the directory (ENOENT, ENOTDIR, EACCES, EROFS, ...);
+// 0 when they may.
+int DirectoryWriteError(const char* cp932Path);
+
+// Why a save may not put a file under the name: EACCES for a file the user may not replace
+// (see IsWritableFile), EISDIR for a directory, ENXIO for a FIFO, socket or device; 0 when
+// nothing is there or a file the user may replace.
+int ReplaceError(const char* cp932Path);
+
 // A directory the user may list: read its names and reach the files it holds.
 bool IsListableDirectory(const char* cp932Path);
 

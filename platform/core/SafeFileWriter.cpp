@@ -405,22 +405,6 @@ void RemoveIfSet(std::string& path) {
     CFileException::ThrowOsError(osError, path);
 }
 
-// A save never replaces what the user may not write: a read-only file, or a directory, FIFO,
-// socket or device that happens to carry the document's name.
-int TargetRefusal(const char* targetPath) {
-    switch (platform::EntryAt(targetPath)) {
-    case platform::DiskEntry::Missing:
-        return 0;
-    case platform::DiskEntry::RegularFile:
-        return platform::IsWritableFile(targetPath) ? 0 : EACCES;
-    case platform::DiskEntry::Directory:
-        return EISDIR;
-    case platform::DiskEntry::Special:
-        break;
-    }
-    return ENXIO;
-}
-
 } // namespace
 
 SafeFileWriter::SafeFileWriter(const char* targetPath)
@@ -442,7 +426,9 @@ int SafeFileWriter::Create(CFileException* error) {
     if (fd_ >= 0) {
         return fd_;
     }
-    if (int refusal = TargetRefusal(targetPath_)) {
+    // A save never replaces what the user may not write: a read-only file, or a directory, FIFO,
+    // socket or device that happens to carry the document's name.
+    if (int refusal = platform::ReplaceError(targetPath_)) {
         if (error) {
             *error = CFileException(CFileException::OsErrorToException(refusal), refusal, targetPath_);
         }

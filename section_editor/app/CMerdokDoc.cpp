@@ -43,15 +43,7 @@ bool FolderTakesNewFile(const CString& path) {
 CString ProposedFileName(const CString& title) {
     std::string name = title.str();
     name = name.substr(0, std::min(name.find_first_of(" #%;/\\"), name.size()));
-    std::size_t length = 0;
-    while (length < name.size()) {
-        const std::size_t step = platform::IsCp932LeadByte(static_cast<unsigned char>(name[length])) ? 2 : 1;
-        if (length + step > 8) {
-            break;
-        }
-        length += step;
-    }
-    return CString((name.substr(0, length) + ".sec").c_str());
+    return CString((name.substr(0, platform::Cp932SafeCut(name, 8)) + ".sec").c_str());
 }
 
 } // namespace

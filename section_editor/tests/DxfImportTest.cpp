@@ -9,6 +9,7 @@
 #include "section_editor/core/SectionDxfOutput.h"
 
 #include "DxfTestFiles.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/RecordingSink.h"
 #include "testsupport/DxfAudit.h"
 #include "testsupport/Fixtures.h"
@@ -267,6 +268,54 @@ TEST_F(DxfImportTest, TheLayerTableGivesTheDialogItsNames) {
                       ? std::vector<std::string>{testsupport::NamedMessage(c.message, Path("layers.dxf"))}
                       : std::vector<std::string>{});
     }
+}
+
+// The entities' layer names are decoded once each by their bytes as read: a header after
+// entities reads the same bytes as another name, which the list shows too, and in a release 12
+// drawing the UTF-8 bytes of 地中 are a layer of their own beside its CP932 bytes.
+TEST_F(DxfImportTest, TheLayerListReadsEachNameAsTheTextWhereItStandsTells) {
+    const std::string utf8Bytes = reinterpret_cast<const char*>(u8"地中");
+    const std::string cp932Bytes = platform::Utf8ToCp932(u8"地中");
+    const auto header = [](const char* release) {
+        return std::vector<std::string>{"0",        "SECTION", "2",     "HEADER", "9",
+                                        "$ACADVER", "1",       release, "0",      "ENDSEC"};
+    };
+    const auto entities = [](const std::string& layer) {
+        return std::vector<std::string>{"0", "SECTION", "2", "ENTITIES", "0", "LINE", "8", layer, "10",
+                                        "0", "20",      "0", "11",       "1", "21",   "0", "0",   "ENDSEC"};
+    };
+    const auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+        std::vector<std::string> all;
+        for (const auto& part : parts) {
+            all.insert(all.end(), part.begin(), part.end());
+        }
+        all.insert(all.end(), {"0", "EOF"});
+        return dxftest::DxfText(all);
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"entities before the header: their bytes as CP932, then as UTF-8",
+         join({entities(utf8Bytes), header("AC1032"), entities(utf8Bytes)}),
+         {utf8Bytes, cp932Bytes}},
+        {"release 12: the CP932 and the UTF-8 bytes of one name are two layers",
+         join({header("AC1009"), entities(cp932Bytes), entities(utf8Bytes)}),
+         {cp932Bytes, utf8Bytes}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir_.Write("layers.dxf", c.text);
+        std::vector<CDxfLayerName> names;
+        EXPECT_EQ(merdok::ReadDxfLayerNames(Path("layers.dxf").c_str(), names), TRUE);
+        std::vector<std::string> got;
+        for (const CDxfLayerName& name : names) {
+            got.emplace_back(name.Shown().GetString());
+        }
+        EXPECT_EQ(got, c.names);
+    }
+    EXPECT_TRUE(sink_.MessagesUtf8().empty());
 }
 
 TEST_F(DxfImportTest, TheOutputShowsWhatTheViewShowsAndAuditsClean) {

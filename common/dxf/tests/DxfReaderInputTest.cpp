@@ -43,6 +43,7 @@ protected:
     std::vector<std::string> Told(const char8_t* text) const {
         return {testsupport::NamedMessage(text, lastPath_)};
     }
+    const std::string& LastPath() const { return lastPath_; }
     platform::RecordingSink sink;
     dxftest::RecordingDocument document;
 
@@ -234,9 +235,16 @@ TEST(DxfGroupCode, ACodeLineReadsAsItsTextUpToANul) {
     EXPECT_EQ(CDxfGroupReader::CodeOf("x"sv), platform::kUnsetInt);
 }
 
+// The message of a line that ends the reading for its length, naming the file.
+std::string LongLineMessage(long line, const std::string& path) {
+    const std::string text = platform::Utf8(u8"ファイルの") + std::to_string(line) +
+                             platform::Utf8(u8"行目が長すぎるため、読み込みできません");
+    return testsupport::NamedMessage(reinterpret_cast<const char8_t*>(text.c_str()), path);
+}
+
 // A drawing whose whole groups are followed by NUL bytes to 2 GB or by a line over 64 KiB ends
-// there: what came before is kept, the file is told by name as cut short, and the rest is never
-// read.
+// there: what came before is kept, the file is told by name as cut short (the long line by its
+// number), and the rest is never read.
 TEST_F(DxfReaderInput, ADrawingThatTurnsToNulsOrAnOverlongLineEndsThere) {
     const std::string whole =
         EntitiesDxf({"0", "LINE", "8", "0", "10", "0", "20", "0", "11", "5", "21", "0",
@@ -252,10 +260,36 @@ TEST_F(DxfReaderInput, ADrawingThatTurnsToNulsOrAnOverlongLineEndsThere) {
         const long long before = testsupport::BytesReadByProcess();
         EXPECT_EQ(CDxfReader(document).ImportDxf(path.c_str()), 0);
         EXPECT_LT(testsupport::BytesReadByProcess() - before, 1LL << 20) << "bytes read";
+        const long overlongLine = std::count(whole.begin(), whole.begin() + turn, '\n') + 1;
         EXPECT_EQ(sink.MessagesUtf8(),
-                  std::vector<std::string>{testsupport::NamedMessage(kPrematureEnd, path)});
+                  std::vector<std::string>{damaged.size == 0
+                                               ? LongLineMessage(overlongLine, path)
+                                               : testsupport::NamedMessage(kPrematureEnd, path)});
         EXPECT_EQ(document.points.size(), 2U);
     }
+}
+
+// A value of 65,535 bytes with its line end fills the longest line a text file keeps: the
+// drawing ends there, as at any line of its length, and the message names that line by its
+// number instead of a file cut short; a value a byte shorter is read whole, as any other.
+TEST_F(DxfReaderInput, AValueLineTooLongIsToldByItsLineNumber) {
+    const auto drawing = [](std::size_t textBytes) {
+        return EntitiesDxf({"0",  "LINE", "8",  "0", "10", "0",    "20", "0",
+                            "11", "5",    "21", "0", "0",  "TEXT", "1",  std::string(textBytes, 'T'),
+                            "0",  "LINE", "8",  "0", "10", "1",    "20", "1",
+                            "11", "6",    "21", "1"});
+    };
+    EXPECT_EQ(Import(drawing(65534)), 1);
+    EXPECT_EQ(document.points.size(), 4U);
+    EXPECT_TRUE(sink.MessagesUtf8().empty());
+
+    document = dxftest::RecordingDocument();
+    const std::string text = drawing(65535);
+    const long valueLine = std::count(text.begin(), text.begin() + text.find("TTT"), '\n') + 1;
+    EXPECT_EQ(Import(text), 0);
+    EXPECT_EQ(document.points.size(), 2U);
+    EXPECT_EQ(sink.MessagesUtf8(), (std::vector<std::string>{LongLineMessage(valueLine, LastPath())}));
+    EXPECT_EQ(sink.BeepCount(), 1);
 }
 
 } // namespace

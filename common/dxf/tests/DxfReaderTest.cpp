@@ -267,6 +267,41 @@ TEST_F(DxfLayerLists, EachLayerKeepsItsKindAsEntitiesAlternateAlsoAfterThousands
     }
 }
 
+// A header after entities tells another text for the bytes read before it: the kinds kept by
+// the names as read hold for one reading, so the same bytes on each side of $ACADVER take the
+// kind of the layer they name there (read as CP932 before, as UTF-8 after).
+TEST_F(DxfLayerLists, TheKindsKeptByNameAreForgottenWhenTheHeaderTellsAnotherText) {
+    const std::string utf8Bytes = reinterpret_cast<const char*>(u8"地中");
+    document.settings.layerLists[0] = {CString(utf8Bytes)}; // the bytes' CP932 reading
+    const Groups header = {"0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1032", "0", "ENDSEC"};
+    EXPECT_EQ(Import(dxftest::DxfText(Concat({{"0", "SECTION", "2", "ENTITIES"},
+                                              Line(0, 0, 1, 0, utf8Bytes),
+                                              {"0", "ENDSEC"},
+                                              header,
+                                              {"0", "SECTION", "2", "ENTITIES"},
+                                              Line(0, 1, 1, 1, utf8Bytes),
+                                              {"0", "ENDSEC", "0", "EOF"}}))),
+              1);
+    ASSERT_EQ(document.points.size(), 4U);
+    ExpectPoint(0, 0, 0, 1);
+    ExpectPoint(2, 0, 1, 2);
+}
+
+// The kinds are kept by the layer's bytes as the file holds them, never by the name they read
+// as: in a release 12 drawing the UTF-8 bytes of 地中 are another layer than its CP932 bytes,
+// whose kind they must not take.
+TEST_F(DxfLayerLists, AKindIsKeptByTheNameAsReadNotByItsReading) {
+    const Groups header = {"0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1009", "0", "ENDSEC"};
+    EXPECT_EQ(Import(dxftest::DxfText(Concat({header,
+                                              {"0", "SECTION", "2", "ENTITIES"},
+                                              Line(0, 0, 1, 0, platform::Utf8ToCp932(u8"地中")),
+                                              Line(0, 1, 1, 1, reinterpret_cast<const char*>(u8"地中")),
+                                              {"0", "ENDSEC", "0", "EOF"}}))),
+              1);
+    ASSERT_EQ(document.points.size(), 2U);
+    ExpectPoint(0, 0, 0, 2);
+}
+
 TEST_F(DxfReader, AllListsEmptyTakesEveryLayerAsTheFirstKind) {
     document.settings.listPointKinds[0] =
         section::PointKind::kGround; // the section model editor's ground-surface kind

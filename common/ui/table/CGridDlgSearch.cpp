@@ -17,8 +17,7 @@ std::vector<int> CharacterStarts(const CString& text) {
     std::vector<int> starts;
     for (int i = 0; i < text.GetLength();) {
         starts.push_back(i);
-        i += platform::IsCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.GetLength() ? 2
-                                                                                                        : 1;
+        i += static_cast<int>(platform::Cp932CharLength(text.str(), static_cast<std::size_t>(i)));
     }
     starts.push_back(text.GetLength());
     return starts;

@@ -3,7 +3,8 @@
 // two-dimensional table (the earlier one in a row inserted through the table's menu) and in
 // the three-dimensional one (with its direction angle), each saved with OK; the files read back
 // by a second reader as CP932 text; the two-dimensional file opened again with its readings and
-// saved over itself; and a copy cut short refused without the table opening or being written.
+// saved over itself; a copy cut short refused without the table opening or being written; and
+// files it could not save refused before anything is typed.
 #include "measurement_table/app/CEditTitle.h"
 #include "measurement_table/app/CGridDlg1.h"
 #include "measurement_table/app/CInputMethodDlg.h"
@@ -25,7 +26,9 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -200,6 +203,42 @@ TEST(Journey, QuilmoEntersReadingsInBothFormsSavesReopensAndRefusesACutFile) {
     EXPECT_EQ(journey.sink_.LastMessageUtf8(),
               testsupport::NamedMessage(u8"ﾌｧｲﾙが途中で終了しているため、読み込みできません", cut));
     EXPECT_EQ(testsupport::ReadBytes(cut), cutBytes);
+}
+
+// Started by the base menu on a file to be made that could not be saved, the editor says so and
+// ends before the input method or the table is shown, so that no series is typed that OK could
+// not keep: a folder that is not there is named, and so is a file already at the name without
+// write permission, each with the system's reason.
+TEST(Journey, QuilmoRefusesAtStartAFileItCouldNotSave) {
+    QuilmoJourney journey;
+    bool shown = false;
+    const auto noDialog = [&shown](CDialog& dialog) {
+        shown = true;
+        dialog.OnCancel();
+    };
+    const std::string folder = journey.File("missing");
+    const std::string planned = folder + "/new.dis";
+    platform::DialogScript::Queue(noDialog);
+    journey.Start(planned, true);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(journey.sink_.MessagesUtf8(),
+              std::vector<std::string>{folder + platform::Utf8(u8"\nﾌｫﾙﾀﾞにﾌｧｲﾙを保存できません (") +
+                                       std::strerror(ENOENT) + ")"});
+    EXPECT_FALSE(fs::exists(folder));
+
+    const std::string locked = journey.File("locked.dis");
+    fs::copy_file(fs::path(VERRANT_SOURCE_DIR) / "data/sample.dis", locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read);
+    const std::string lockedBytes = testsupport::ReadBytes(locked);
+    journey.sink_.Clear();
+    shown = false;
+    platform::DialogScript::Queue(noDialog);
+    journey.Start(locked, true);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(journey.sink_.MessagesUtf8(),
+              std::vector<std::string>{locked + platform::Utf8(u8"\nﾌｧｲﾙに保存できません (") +
+                                       std::strerror(EACCES) + ")"});
+    EXPECT_EQ(testsupport::ReadBytes(locked), lockedBytes);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/core/CodePage.h"
+#include "platform/core/CString.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,19 @@ TEST(CodePage, StrictEncodingRefusesCharactersOutsideCp932) {
     EXPECT_EQ(*Utf8ToCp932Strict("abc"), "abc");
     EXPECT_FALSE(Utf16ToCp932Strict(u"\U0001F600").has_value());
     EXPECT_EQ(Utf8ToCp932(reinterpret_cast<const char*>(u8"a😀b")), "a?b");
+}
+
+// A step through a text agrees with the decoder: a stray lead byte is one character, and the
+// blank or letter after it is the next, so a search or a column count never swallows it.
+TEST(CodePage, AStrayLeadByteIsACharacterOfItsOwn) {
+    const std::string_view text("A\x81 B\xE0"
+                                "1");
+    EXPECT_EQ(Cp932CharLength(text, 1), 1u);
+    EXPECT_EQ(Cp932CharLength(text, 4), 1u);
+    EXPECT_EQ(Cp932CharLength("\x81\x40", 0), 2u);
+    EXPECT_EQ(Cp932SafeCut(text, 2), 2u);
+    EXPECT_EQ(CString("A\x81/B").Find('/'), 2);
+    EXPECT_EQ(CString("a/\x81/b").ReverseFind('/'), 3);
 }
 
 TEST(CodePage, SafeCutNeverSplitsADoubleByteCharacter) {

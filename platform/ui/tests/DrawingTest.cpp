@@ -182,6 +182,32 @@ TEST_F(CanvasTest, WindowsFaceOfPositiveHeightFillsItsCellAndStaysInIt) {
     EXPECT_GE(ideographBottom - ideographTop + 1, 22); // an ideograph fills most of the cell
 }
 
+// A row drawn cell by cell, as the list viewer draws its rows: a stray lead byte is a cell of
+// its own, and the digit after it is drawn in the next cell, not swallowed as its second half.
+TEST_F(CanvasTest, TheDigitAfterAStrayLeadByteIsDrawnInItsOwnCell) {
+    CFont font;
+    font.CreateFont(20, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, FIXED_PITCH,
+                    CString(u8"ＭＳ ゴシック"));
+    dc_.SelectObject(&font);
+    dc_.SetBkMode(TRANSPARENT);
+    const int advances[] = {10, 10};
+    dc_.ExtTextOut(0, 0, 0, nullptr,
+                   CString("\xE0"
+                           "1"),
+                   advances);
+    dc_.ExtTextOut(0, 40, 0, nullptr,
+                   CString("\xE0"
+                           " "),
+                   advances);
+    int differing = 0; // in the second cell, between the digit's row and the blank's
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 10; x < 20; ++x) {
+            differing += dc_.GetPixel(x, y) != dc_.GetPixel(x, y + 40);
+        }
+    }
+    EXPECT_GT(differing, 5);
+}
+
 TEST(FontSubstitution, WindowsJapaneseFacesMapToNoto) {
     EXPECT_EQ(platform::SubstituteFontFamily(CString(u8"ＭＳ ゴシック")), "Noto Sans Mono CJK JP");
     EXPECT_EQ(platform::SubstituteFontFamily(CString(u8"ＭＳ Ｐゴシック")), "Noto Sans CJK JP");
