@@ -91,8 +91,10 @@ int CBlockDoc::SaveWithBackup(const char* path) {
     const CString referenceFolder = ReferenceFolderOf(m_strDir, m_strPath);
     const CString sectionName = ReferenceNameForSave(referenceFolder, m_strSectionFile, directory);
     const CString dispName = ReferenceNameForSave(referenceFolder, m_strDispFile, directory);
-    // Each name is a line of the file: one holding a line end would be read back as two lines.
-    if (platform::RefuseNameWithLineEnd(sectionName) || platform::RefuseNameWithLineEnd(dispName)) {
+    // Each name ends a line of the file, read back without trailing blanks: one holding a line
+    // end would be read back as two lines, one ending in a blank as another name.
+    if (platform::RefuseNameALineCannotGiveBack(sectionName, platform::kTrailingBlanksDropped) ||
+        platform::RefuseNameALineCannotGiveBack(dispName, platform::kTrailingBlanksDropped)) {
         return 0;
     }
     const CString section = m_strSectionFile;

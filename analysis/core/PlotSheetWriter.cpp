@@ -475,8 +475,9 @@ int PlotSheetWriter::Write(CString& outputPath, bool* declined) const {
     }
     const CString base = model_.Directory() + model_.Title();
     const CString indexPath = base + ".p00";
-    // The index names its page in a line: a line end in the name would cut that line.
-    if (platform::RefuseNameWithLineEnd(PageName())) {
+    // The index names its page before the numbers of a line, read back without blanks or
+    // quotes at its ends: a line end would cut the line, an end blank or quote be lost.
+    if (platform::RefuseNameALineCannotGiveBack(PageName(), platform::kBlanksAndQuotesDropped)) {
         return 0;
     }
     if (!SheetHoldsSection()) {

@@ -88,7 +88,7 @@ int CBlockDoc::RunSolver(SolverEntry solver) {
     }
     const CString base = m_strDir + m_strTitle;
     // The solver's run log names the result file in a line of its own.
-    if (platform::RefuseNameWithLineEnd(base + ".slf")) {
+    if (platform::RefuseNameALineCannotGiveBack(base + ".slf")) {
         return 0;
     }
     CString input;

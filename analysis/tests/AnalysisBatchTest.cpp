@@ -386,6 +386,27 @@ TEST_F(AnalysisBatchTest, AnAnalysisNameWithALineFeedWritesNoPlotIndexAndNoRunLo
     ExpectInputsUntouched();
 }
 
+// The index's reader takes the page name blank-trimmed and without double quotes at its
+// ends: a name starting with a blank, a tab or a quote is refused before anything is written
+// and the run exits 1, while blanks inside the name or at its title's end are written whole.
+TEST_F(AnalysisBatchTest, APageNameTheIndexCannotGiveBackWritesNoPlotFiles) {
+    const std::string refusal = "\nﾌｧｲﾙ名に使用できない文字が含まれています\n";
+    for (const std::string title : {" lead", "\tlead", "\"lead"}) {
+        SCOPED_TRACE(title);
+        fs::copy_file(dir_ / "sample.slo", dir_ / (title + ".slo"));
+        Outcome run = RunBatch({(dir_ / (title + ".slo")).string(), "--no-run", "--plot"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, title + ".p01" + refusal);
+        EXPECT_FALSE(fs::exists(dir_ / (title + ".p00")));
+        EXPECT_FALSE(fs::exists(dir_ / (title + ".p01")));
+    }
+    fs::copy_file(dir_ / "sample.slo", dir_ / "a b .slo");
+    Outcome kept = RunBatch({In("a b .slo"), "--no-run", "--plot"});
+    EXPECT_EQ(kept.status, 0) << kept.output;
+    EXPECT_EQ(testsupport::ReadBytes(dir_ / "a b .p00").rfind("a b .p01 ", 0), 0u);
+    ExpectInputsUntouched();
+}
+
 TEST_F(AnalysisBatchTest, AReferenceNameWithALineFeedIsRefusedAndNothingIsSaved) {
     const fs::path folder = dir_ / "x\ny";
     fs::create_directory(folder);

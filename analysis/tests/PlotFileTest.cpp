@@ -8,6 +8,7 @@
 #include "common/records/CTextFile.h"
 #include "platform/core/MapEntries.h"
 #include "platform/core/SafeFileWriter.h"
+#include "platform/core/Unset.h"
 #include "testsupport/ChildProcess.h"
 #include "testsupport/Fixtures.h"
 #include "testsupport/NamedMessage.h"
@@ -40,11 +41,13 @@ protected:
         }
         return SplitLines(dir_.Read("commands.txt"));
     }
-    void OpenSample(CBlockDoc& doc) {
+    // The sample's files, the analysis file under its own name or the one given.
+    void OpenSample(CBlockDoc& doc, const std::string& analysisName = "sample.slo") {
         for (const char* name : {"sample.slo", "sample.sec", "sample.dis"}) {
-            std::filesystem::copy_file(std::string(VERRANT_SOURCE_DIR "/data/") + name, Path(name));
+            std::filesystem::copy_file(std::string(VERRANT_SOURCE_DIR "/data/") + name,
+                                       Path(name == std::string("sample.slo") ? analysisName : name));
         }
-        ASSERT_EQ(doc.OnOpenDocument(Path("sample.slo").c_str()), 1);
+        ASSERT_EQ(doc.OnOpenDocument(Path(analysisName).c_str()), 1);
         doc.CalcMaxDisplacement();
     }
     static std::vector<std::string> SplitLines(const std::string& text) {
@@ -187,6 +190,29 @@ TEST_F(PlotFileTest, AnIndexHeldByTheViewerIsNotReplaced) {
     EXPECT_NE(sink_.LastMessageUtf8().find("sample.p00"), std::string::npos) << sink_.LastMessageUtf8();
     sink_.Clear();
     EXPECT_EQ(doc.WritePlotFile(index, PlotStyle()), 1);
+}
+
+// A page name the index cannot give back is refused first: not the viewer's hold on the
+// index nor a sheet too small for the section is told, and the files stay as they were.
+TEST_F(PlotFileTest, APageNameTheIndexCannotGiveBackIsRefusedBeforeTheIndexIsHeldOrTheSheetAsked) {
+    CBlockDoc doc;
+    OpenSample(doc, " lead.slo");
+    dir_.Write(" lead.p00", "old index\n");
+    const int viewer = open(Path(" lead.p00").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(viewer, LOCK_SH | LOCK_NB), 0);
+    for (const double scale : {platform::kUnsetDouble, 500.0}) { // 1/500: the elevation axis off A4
+        SCOPED_TRACE(scale);
+        doc.Sheet().m_nPaper = 6;
+        doc.Sheet().m_dModelScale = scale;
+        sink_.Clear();
+        CString index;
+        EXPECT_EQ(doc.WritePlotFile(index, PlotStyle()), 0);
+        EXPECT_EQ(sink_.MessagesUtf8(), std::vector<std::string>{platform::Utf8(
+                                            u8" lead.p01\nﾌｧｲﾙ名に使用できない文字が含まれています")});
+    }
+    close(viewer);
+    EXPECT_EQ(dir_.Read(" lead.p00"), "old index\n");
+    EXPECT_FALSE(std::filesystem::exists(Path(" lead.p01")));
 }
 
 // At 1/500 on A4 the layout puts the elevation axis off the sheet: the user is asked before

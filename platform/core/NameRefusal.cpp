@@ -4,6 +4,14 @@
 
 namespace platform {
 
+namespace {
+
+bool Drops(std::string_view dropped, char ch) {
+    return dropped.find(ch) != std::string_view::npos;
+}
+
+} // namespace
+
 bool LineCanHold(std::string_view text) {
     return text.find_first_of("\r\n") == std::string_view::npos;
 }
@@ -36,8 +44,22 @@ FirstUnusablePart(std::string_view path, const std::function<bool(std::string_vi
     return std::nullopt;
 }
 
-bool RefuseNameWithLineEnd(const CString& path) {
-    const auto unusable = FirstUnusablePart(path.str(), LineCanHold);
+bool RefuseNameALineCannotGiveBack(const CString& path, const LineReading& reading) {
+    const std::string_view whole = path.str();
+    // Only the part that begins the path meets the reader's start, only the file's name its end.
+    const auto givesBack = [&](std::string_view part) {
+        if (!LineCanHold(part)) {
+            return false;
+        }
+        if (part.empty()) {
+            return true;
+        }
+        const bool atStart = part.data() == whole.data();
+        const bool atEnd = part.data() + part.size() == whole.data() + whole.size();
+        return !(atStart && Drops(reading.droppedAtStart, part.front())) &&
+               !(atEnd && Drops(reading.droppedAtEnd, part.back()));
+    };
+    const auto unusable = FirstUnusablePart(whole, givesBack);
     if (!unusable) {
         return false;
     }

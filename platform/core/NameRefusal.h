@@ -1,11 +1,12 @@
 #pragma once
 // The suite's refusal of a name it cannot use, in one wording wherever it is met: a character
-// that CP932 cannot hold (a name chosen or dropped, an argument), or a line end that the line
-// of a stored file cannot hold (a reference name in the analysis file, the page name of the
-// drawing run's index, the result name in the solver's run log). The message names the part
-// of the path that holds it: a folder's name, else the file's.
+// that CP932 cannot hold (a name chosen or dropped, an argument), or a line end or an end
+// blank that the line of a stored file cannot give back (a reference name in the analysis
+// file, the page name of the drawing run's index, the result name in the solver's run log).
+// The message names the part of the path that holds it: a folder's name, else the file's.
 
 #include "platform/core/CString.h"
+#include "platform/core/LineReading.h"
 
 #include <functional>
 #include <optional>
@@ -29,9 +30,10 @@ FirstUnusablePart(std::string_view path, const std::function<bool(std::string_vi
 bool LineCanHold(std::string_view text);
 
 // A path that a line of a stored file is to hold, checked before anything of the file is
-// written (a CR or LF in it would end the line there and start a line of its own): when a
-// folder's name or the file's name holds one, shows the refusal naming the first such part
-// and answers true; otherwise shows nothing and answers false.
-bool RefuseNameWithLineEnd(const CString& path);
+// written: when the line's reader could not give it back whole (a line end in it would end
+// the line there and start a line of its own; a blank the reader drops at the line's start
+// or end would be lost), shows the refusal naming the first folder or file at fault and
+// answers true; otherwise shows nothing and answers false.
+bool RefuseNameALineCannotGiveBack(const CString& path, const LineReading& reading = kWholeLine);
 
 } // namespace platform

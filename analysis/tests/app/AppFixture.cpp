@@ -1,9 +1,11 @@
 #include "AppFixture.h"
 
 #include "common/process/BaseMenuExchange.h"
+#include "common/ui/dialogs/CFileMyDialog.h"
 #include "platform/core/CodePage.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CView.h"
+#include "platform/ui/DialogScript.h"
 #include "platform/ui/QtText.h"
 #include "testsupport/ui/TestApplication.h"
 
@@ -97,6 +99,14 @@ torvan::CChildFrame* TorvanAppTest::ChildOf(torvan::CTorvanDoc* document) const 
     return document->Views().empty()
                ? nullptr
                : dynamic_cast<torvan::CChildFrame*>(document->Views().front()->GetParentFrame());
+}
+
+void TorvanAppTest::AnswerFileDialog(const std::string& path) {
+    platform::DialogScript::Queue([path](CDialog& dialog) {
+        auto& files = dynamic_cast<CFileMyDialog&>(dialog);
+        files.SetFileNameText(CString(platform::Utf8ToCp932(path).c_str()));
+        files.OnOK();
+    });
 }
 
 std::string TorvanAppTest::CaptionOf(torvan::CTorvanDoc* document) const {

@@ -45,6 +45,8 @@ protected:
     std::vector<std::string> SampleArguments() const;
     // Closes the main window as the user would, then runs the shut-down; its exit status.
     int Close();
+    // Answers the next file dialog with a name (UTF-8), as typing it and pressing OK would.
+    static void AnswerFileDialog(const std::string& path);
 
     torvan::CMainFrame* Frame() const;
     std::vector<torvan::CTorvanDoc*> Documents() const;

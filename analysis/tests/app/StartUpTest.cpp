@@ -148,48 +148,70 @@ TEST_F(TorvanAppTest, AnAnalysisInAFolderWithLineEndsOpensAndSavesButTheSettings
     EXPECT_TRUE(testsupport::LineEndFolder::HoldsOnly(SettingsFile(), keys));
 }
 
-// The analysis file names its references one a line: a new analysis on a section model whose
-// name (or folder's name) holds a line end is refused when saved, naming that part, before
-// anything is written; the document stays as it was and the base menu is handed nothing.
-// Other characters a line holds are written as they are.
+// The analysis file names its references one a line, read back without trailing blanks: a
+// new analysis on a section model whose name (or folder's name) holds a line end, or whose
+// name ends in a blank or tab, is refused when saved, naming that part, before anything is
+// written; the document stays as it was (its reference named whole, also where the save
+// beside it would name it by its file's name alone; a changed analysis still changed, so that
+// closing asks) and the base menu is handed nothing. Other characters a line holds are
+// written as they are.
 TEST_F(TorvanAppTest, ANewAnalysisOnAReferenceWithALineEndIsNotSavedButOneWithATabIs) {
     const testsupport::LineEndFolder folder(data_.Path(), {"data/sample.sec"});
     const std::string lineEndName = "a\nb.sec";
-    std::filesystem::copy_file(DataFile("sample.sec"), DataFile(lineEndName));
+    std::filesystem::create_directory(DataFile("sub"));
+    for (const std::string& name :
+         {lineEndName, "sub/" + lineEndName, std::string("b.sec "), std::string("c.sec\t")}) {
+        std::filesystem::copy_file(DataFile("sample.sec"), DataFile(name));
+    }
     const std::string refusal = Utf8(u8"使用できない文字が含まれています");
+    const std::string created = DataFile(u8"新しい 解析.slo");
+    const std::string overwrite = created + Utf8(u8"\n更新してもよろしいですか？");
     const struct {
         std::string section;
         std::string message;
+        std::string savedAs; // empty: saved under its own name
     } cases[] = {
-        {DataFile(lineEndName), lineEndName + Utf8(u8"\nﾌｧｲﾙ名に") + refusal},
-        {folder.File("sample.sec"), folder.Path().filename().string() + Utf8(u8"\nﾌｫﾙﾀﾞ名に") + refusal},
+        {DataFile(lineEndName), lineEndName + Utf8(u8"\nﾌｧｲﾙ名に") + refusal, ""},
+        {DataFile("sub/" + lineEndName), lineEndName + Utf8(u8"\nﾌｧｲﾙ名に") + refusal,
+         DataFile("sub/new.slo")},
+        {folder.File("sample.sec"), folder.Path().filename().string() + Utf8(u8"\nﾌｫﾙﾀﾞ名に") + refusal, ""},
+        {DataFile("b.sec "), "b.sec " + Utf8(u8"\nﾌｧｲﾙ名に") + refusal, ""},
+        {DataFile("c.sec\t"), "c.sec\t" + Utf8(u8"\nﾌｧｲﾙ名に") + refusal, ""},
     };
     StartBaseMenu(Utf8(kEarlierAnalysis));
-    const std::string created = DataFile(u8"新しい 解析.slo");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.section);
         ASSERT_TRUE(Start({"@", created, c.section, DataFile("sample.dis")}));
         ASSERT_EQ(Documents().size(), 1u);
         torvan::CTorvanDoc* document = Documents()[0];
         ASSERT_EQ(document->Model().GroundPoints().GetCount(), 45) << sink_->LastMessageUtf8();
-        const bool modified = document->Model().IsModified();
+        document->Model().SetModifiedFlag();
         const std::string caption = CaptionOf(document);
         sink_->Clear();
-        sink_->QueueAnswer(IDYES); // "...\n更新してもよろしいですか？"
-        Frame()->RouteCommand(ID_FILE_SAVE);
-        EXPECT_EQ(sink_->MessagesUtf8(),
-                  (std::vector<std::string>{created + Utf8(u8"\n更新してもよろしいですか？"), c.message}));
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data_.Path()),
-                                std::filesystem::directory_iterator()),
-                  5)
-            << "the sample's three files, the section model's copy and the folder";
-        EXPECT_EQ(document->Model().IsModified(), modified);
+        if (c.savedAs.empty()) {
+            sink_->QueueAnswer(IDYES); // "...\n更新してもよろしいですか？"
+            Frame()->RouteCommand(ID_FILE_SAVE);
+        } else {
+            AnswerFileDialog(c.savedAs);
+            Frame()->RouteCommand(ID_FILE_SAVE_AS);
+        }
+        const std::vector<std::string> said = c.savedAs.empty()
+                                                  ? std::vector<std::string>{overwrite, c.message}
+                                                  : std::vector<std::string>{c.message};
+        EXPECT_EQ(sink_->MessagesUtf8(), said);
+        for (const std::string& written : {created, c.savedAs}) {
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::u8path(written)));
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::u8path(written + ".BAK")));
+        }
+        EXPECT_EQ(document->Model().SectionFile().GetString(), c.section);
+        EXPECT_TRUE(document->Model().IsModified());
         EXPECT_EQ(CaptionOf(document), caption);
         EXPECT_EQ(TheApp().RecentFiles().GetSize(), 0);
-        if (modified) {
-            sink_->QueueAnswer(IDNO); // the closing question: leave without saving
-        }
+        sink_->Clear();
+        sink_->QueueAnswer(IDNO); // the closing question: leave without saving
         EXPECT_EQ(Close(), 0);
+        EXPECT_EQ(sink_->MessagesUtf8(),
+                  std::vector<std::string>{caption + Utf8(u8" に行った変更を保存しますか?")});
         EXPECT_EQ(SlotUtf8(process::kAnalysisSlot), Utf8(kEarlierAnalysis));
     }
 

@@ -42,15 +42,6 @@ protected:
         fs::copy_file(fs::u8path(DataFile("sample.slo")), target / fs::u8path(analysisName));
         return (target / fs::u8path(analysisName)).string();
     }
-
-    // Answers the next file dialog with a name, as typing it and pressing OK would.
-    static void AnswerFileDialog(const std::string& path) {
-        DialogScript::Queue([path](CDialog& dialog) {
-            auto& files = dynamic_cast<CFileMyDialog&>(dialog);
-            files.SetFileNameText(CString(platform::Utf8ToCp932(path).c_str()));
-            files.OnOK();
-        });
-    }
 };
 
 TEST_F(TitleAndSaveTest, CaptionsShowThePathAsItIsAtAnyLength) {
