@@ -79,7 +79,7 @@ BaseMenuExchange ReportFileToBaseMenuSlot(int controlId, const CString& currentF
     }
     // The base menu keeps its names in lines of its settings file, which a line end would
     // cut: such a name is refused with the suite's message before the slot ever shows it.
-    if (platform::RefuseNameWithLineEnd(currentFile)) {
+    if (platform::RefuseNameALineCannotGiveBack(currentFile)) {
         return BaseMenuExchange::Failed;
     }
     buffer.Zero();
