@@ -183,6 +183,7 @@ TEST_F(WindowRegistryTest, ARuntimeFolderLongerThanASocketAddressServesAsAShortO
 
 // Another user could leave a listener in the display folder while it was open to others: the
 // analysis program sent it its request, took its answer for its own window's and started nothing.
+// The peer's user is what counts, not its group: one who shares our group is another user too.
 TEST_F(WindowRegistryTest, AnotherUsersListenerIsPassedOverAsNoWindowAndHearsNothing) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "only the superuser can run a process of another user";
@@ -191,16 +192,24 @@ TEST_F(WindowRegistryTest, AnotherUsersListenerIsPassedOverAsNoWindowAndHearsNot
     const auto socketOf = [&folder](pid_t pid) {
         return folder + "/" + process::WindowSocketName("VerrantCalculation", pid);
     };
+    using Group = testsupport::OtherUsersListener::Group;
+    struct Case {
+        const char* what;
+        bool fileMadeOurs;
+        Group group;
+    };
     // Its socket file, then (made ours) only the process listening behind it, is another user's.
-    for (const bool fileMadeOurs : {false, true}) {
-        SCOPED_TRACE(fileMadeOurs ? "listener of another user" : "socket file of another user");
+    for (const Case& c : {Case{"socket file of another user", false, Group::Theirs},
+                          Case{"listener of another user", true, Group::Theirs},
+                          Case{"listener of another user in our group", true, Group::Ours}}) {
+        SCOPED_TRACE(c.what);
         // Open as an earlier tool may have left it, and closed again by hand, so that the socket
         // is still there when the programs look (closing the folder themselves, they clear away
         // what another user left in it).
         SetFolderModes(0777);
-        testsupport::OtherUsersListener listener(socketOf, "OK 0\n");
+        testsupport::OtherUsersListener listener(socketOf, "OK 0\n", c.group);
         ASSERT_TRUE(listener.IsListening());
-        if (fileMadeOurs) {
+        if (c.fileMadeOurs) {
             ASSERT_EQ(::chown(listener.Path().c_str(), ::getuid(), ::getgid()), 0);
         }
         SetFolderModes(0700);
@@ -214,7 +223,7 @@ TEST_F(WindowRegistryTest, AnotherUsersListenerIsPassedOverAsNoWindowAndHearsNot
         EXPECT_TRUE(fs::exists(listener.Path())) << "not ours to remove";
         const testsupport::OtherUsersListener::Heard heard = listener.Stop();
         EXPECT_EQ(heard.bytes, "");
-        if (!fileMadeOurs) {
+        if (!c.fileMadeOurs) {
             EXPECT_EQ(heard.connections, 0);
         }
     }
