@@ -52,11 +52,17 @@ int RunInChild(const std::function<bool()>& prepare, const std::function<int()>&
     return WEXITSTATUS(status);
 }
 
-// Gives up the superuser's rights for those of "nobody"; a test run by a user has none to give up.
-bool BecomeUnprivilegedUser() {
-    constexpr uid_t kNobody = 65534;
+constexpr uid_t kNobody = 65534;
+
+// Gives up the superuser's rights for those of "nobody" in the group given (the group first: a
+// user may not change it); a test run by a user has none to give up.
+bool BecomeUnprivilegedUserInGroup(gid_t group) {
     return ::geteuid() != 0 ||
-           (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+           (::setgroups(0, nullptr) == 0 && ::setgid(group) == 0 && ::setuid(kNobody) == 0);
+}
+
+bool BecomeUnprivilegedUser() {
+    return BecomeUnprivilegedUserInGroup(kNobody);
 }
 
 // The process's address space in bytes (VmSize), 0 when unknown.
@@ -170,6 +176,15 @@ pid_t StartChildAsUser(const std::function<int()>& body) {
     const pid_t child = ::fork();
     if (child == 0) {
         EndWithBody(BecomeUnprivilegedUser, body);
+    }
+    return child;
+}
+
+pid_t StartChildAsUserInOurGroup(const std::function<int()>& body) {
+    const gid_t ours = ::getgid();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        EndWithBody([ours] { return BecomeUnprivilegedUserInGroup(ours); }, body);
     }
     return child;
 }

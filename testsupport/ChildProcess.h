@@ -29,6 +29,10 @@ int RunInChildAsUser(const std::function<int()>& body);
 // The caller waits for it; body must end on its own (when a pipe it reads is closed, say).
 pid_t StartChildAsUser(const std::function<int()>& body);
 
+// The same, the child keeping the test's own group (and no other) as that user: another user
+// who shares our group.
+pid_t StartChildAsUserInOurGroup(const std::function<int()>& body);
+
 // The child may grow its address space by at most headroomBytes beyond what it has at the
 // fork (an allocation past that fails as on a machine out of memory), runs body and exits
 // with its result; returns as above. For readers that must not hold a huge input whole.

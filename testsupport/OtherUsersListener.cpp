@@ -50,7 +50,8 @@ int Listen(const std::string& path, const std::string& reply, int stop, int repo
 
 } // namespace
 
-OtherUsersListener::OtherUsersListener(const std::function<std::string(pid_t)>& pathOf, std::string reply) {
+OtherUsersListener::OtherUsersListener(const std::function<std::string(pid_t)>& pathOf, std::string reply,
+                                       Group group) {
     int toChild[2];
     int fromChild[2];
     if (::pipe2(toChild, O_CLOEXEC) != 0) {
@@ -61,11 +62,12 @@ OtherUsersListener::OtherUsersListener(const std::function<std::string(pid_t)>& 
         ::close(toChild[1]);
         return;
     }
-    child_ = StartChildAsUser([&] {
+    const auto listen = [&] {
         ::close(toChild[1]);
         ::close(fromChild[0]);
         return Listen(pathOf(::getpid()), reply, toChild[0], fromChild[1]);
-    });
+    };
+    child_ = group == Group::Ours ? StartChildAsUserInOurGroup(listen) : StartChildAsUser(listen);
     ::close(toChild[0]);
     ::close(fromChild[1]);
     toChild_ = toChild[1];

@@ -16,10 +16,13 @@ public:
         int connections = 0; // accepted
         std::string bytes;   // read from them all
     };
+    // The listener's group: that user's own, or the test's (a user who shares our group).
+    enum class Group { Theirs, Ours };
 
     // Listens at the path made of the listener's process id (a socket anyone may connect to,
     // its path short enough for a socket address), in a folder open to that user.
-    OtherUsersListener(const std::function<std::string(pid_t)>& pathOf, std::string reply);
+    OtherUsersListener(const std::function<std::string(pid_t)>& pathOf, std::string reply,
+                       Group group = Group::Theirs);
     ~OtherUsersListener();
     OtherUsersListener(const OtherUsersListener&) = delete;
     OtherUsersListener& operator=(const OtherUsersListener&) = delete;

@@ -20,15 +20,27 @@ struct flock WholeFileWriteLock() {
     return lock;
 }
 
-// The lock file of the name opened for locking; invalid when there is none of this user's.
-process::UniqueFd OpenOwnLockFile(const std::string& path, int flags) {
+// Set by OpenOwnLockFile when the file at the name is another user's (no system error says so).
+constexpr int kForeignLockFile = -1;
+
+// The lock file of the name opened for locking; invalid when there is none of this user's, with
+// error set to errno or kForeignLockFile.
+process::UniqueFd OpenOwnLockFile(const std::string& path, int flags, int& error) {
     process::UniqueFd fd(::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | flags, 0600));
+    error = fd.IsValid() ? 0 : errno;
     struct stat info {};
-    if (fd.IsValid() && (::fstat(fd.Get(), &info) != 0 || info.st_uid != ::getuid())) {
+    if (fd.IsValid() && ::fstat(fd.Get(), &info) != 0) {
+        error = errno;
         fd.Reset();
-        errno = EPERM;
+    } else if (fd.IsValid() && info.st_uid != ::getuid()) {
+        error = kForeignLockFile;
+        fd.Reset();
     }
     return fd;
+}
+
+std::string ReasonText(int error) {
+    return error == kForeignLockFile ? process::ForeignEntryText() : process::ErrorText(error);
 }
 
 } // namespace
@@ -40,17 +52,25 @@ std::string CNamedMutex::LockFilePath(const CString& name) {
 
 CNamedMutex::CreateResult CNamedMutex::Create(const CString& name) {
     Release();
+    failureReason_.clear();
     std::string path = LockFilePath(name);
     if (path.empty()) {
+        failureReason_ = process::ErrorText(ENOENT);
         return CreateResult::Failed;
     }
-    process::UniqueFd fd = OpenOwnLockFile(path, O_CREAT);
+    int error = 0;
+    process::UniqueFd fd = OpenOwnLockFile(path, O_CREAT, error);
     if (!fd.IsValid()) {
+        failureReason_ = ReasonText(error);
         return CreateResult::Failed;
     }
     struct flock lock = WholeFileWriteLock();
     if (::fcntl(fd.Get(), F_OFD_SETLK, &lock) != 0) {
-        return (errno == EAGAIN || errno == EACCES) ? CreateResult::AlreadyExists : CreateResult::Failed;
+        if (errno == EAGAIN || errno == EACCES) {
+            return CreateResult::AlreadyExists;
+        }
+        failureReason_ = process::ErrorText(errno);
+        return CreateResult::Failed;
     }
     lock_ = std::move(fd);
     name_ = name;
@@ -67,7 +87,8 @@ bool CNamedMutex::Exists(const CString& name) {
     if (path.empty()) {
         return false;
     }
-    process::UniqueFd fd = OpenOwnLockFile(path, 0);
+    int error = 0;
+    process::UniqueFd fd = OpenOwnLockFile(path, 0, error);
     if (!fd.IsValid()) {
         return false; // never created since the directory was made, or not ours: no program of ours holds it
     }

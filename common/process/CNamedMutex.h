@@ -34,6 +34,9 @@ public:
     void Release();
     bool IsHeld() const { return lock_.IsValid(); }
     const CString& GetName() const { return name_; }
+    // Why the last Create failed, as a message gives it (CP932): the system's text of the error,
+    // or that the lock file is another user's.
+    const std::string& FailureReason() const { return failureReason_; }
 
     // True while any process (this one included) holds the name.
     static bool Exists(const CString& name);
@@ -43,4 +46,5 @@ public:
 private:
     process::UniqueFd lock_;
     CString name_;
+    std::string failureReason_;
 };

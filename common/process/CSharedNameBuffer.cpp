@@ -1,16 +1,14 @@
 #include "common/process/CSharedNameBuffer.h"
 
+#include "common/process/RandomToken.h"
 #include "common/process/RuntimeDirectory.h"
 #include "common/process/UniqueFd.h"
 
 #include <cerrno>
-#include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,21 +16,6 @@ namespace {
 
 constexpr std::size_t kTokenBytes = 16;
 constexpr int kNameAttempts = 8;
-
-// 128 random bits as hex; empty when the system gives no randomness.
-std::string RandomToken() {
-    unsigned char bytes[kTokenBytes];
-    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
-        return {};
-    }
-    std::string token;
-    char hex[3];
-    for (unsigned char byte : bytes) {
-        std::snprintf(hex, sizeof hex, "%02x", byte);
-        token += hex;
-    }
-    return token;
-}
 
 std::string NamePrefix(const char* name) {
     return "/verrant-" + std::to_string(::getuid()) + "-" + process::SafeEntryName(name) + "-";
@@ -94,6 +77,35 @@ void RemoveAbandonedSegments(const char* name) {
     ::closedir(listing);
 }
 
+// A fresh segment under a new name of ours, zero-sized and locked as its owner's; invalid, errno
+// set and systemName the last name tried, when none could be made.
+process::UniqueFd MakeLockedSegment(const char* name, std::string& systemName) {
+    process::UniqueFd fd;
+    for (int attempt = 0; attempt < kNameAttempts && !fd.IsValid(); ++attempt) {
+        const std::string token = process::RandomToken(kTokenBytes);
+        if (token.empty()) {
+            return fd;
+        }
+        systemName = NamePrefix(name) + token;
+        fd.Reset(::shm_open(systemName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (!fd.IsValid() && errno != EEXIST) {
+            return fd;
+        }
+        // Held from here on; another start may have taken it for abandoned before the lock.
+        struct flock lock = WholeSegmentLock(F_WRLCK);
+        if (fd.IsValid() && ::fcntl(fd.Get(), F_OFD_SETLK, &lock) != 0) {
+            ::shm_unlink(systemName.c_str());
+            fd.Reset(-1);
+        } else if (fd.IsValid() && !StillNamed(fd.Get(), systemName)) {
+            fd.Reset(-1);
+        }
+    }
+    if (!fd.IsValid()) {
+        errno = EEXIST;
+    }
+    return fd;
+}
+
 // Writes the text to a fresh file beside the path and renames it into place, so that a
 // reader sees the old name or the new one, never half of one.
 bool PublishText(const std::string& path, const std::string& text) {
@@ -104,7 +116,9 @@ bool PublishText(const std::string& path, const std::string& text) {
     }
     const bool written = ::write(fd.Get(), text.data(), text.size()) == static_cast<ssize_t>(text.size());
     if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
         ::unlink(temporary.c_str());
+        errno = error;
         return false;
     }
     return true;
@@ -142,49 +156,39 @@ CSharedNameBuffer::~CSharedNameBuffer() {
 
 bool CSharedNameBuffer::Create(const char* name) {
     Close();
+    failedFile_.clear();
+    failedError_ = 0;
     const std::string published = PublishedNamePath(name);
     if (published.empty()) {
-        return false;
+        return Fail(process::ResolveSuiteRuntimeDirectory().refusedPath, ENOENT);
     }
     if (const std::string stale = SystemName(name); !stale.empty()) {
         ::shm_unlink(stale.c_str()); // an owner killed earlier left its segment
     }
     RemoveAbandonedSegments(name);
-    process::UniqueFd fd;
     std::string systemName;
-    for (int attempt = 0; attempt < kNameAttempts && !fd.IsValid(); ++attempt) {
-        const std::string token = RandomToken();
-        if (token.empty()) {
-            return false;
-        }
-        systemName = NamePrefix(name) + token;
-        fd.Reset(::shm_open(systemName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-        if (!fd.IsValid() && errno != EEXIST) {
-            return false;
-        }
-        // Held from here on; another start may have taken it for abandoned before the lock.
-        struct flock lock = WholeSegmentLock(F_WRLCK);
-        if (fd.IsValid() && ::fcntl(fd.Get(), F_OFD_SETLK, &lock) != 0) {
-            ::shm_unlink(systemName.c_str());
-            fd.Reset(-1);
-        } else if (fd.IsValid() && !StillNamed(fd.Get(), systemName)) {
-            fd.Reset(-1);
-        }
-    }
+    process::UniqueFd fd = MakeLockedSegment(name, systemName);
     if (!fd.IsValid()) {
-        return false;
+        return Fail(kSharedMemoryDirectory + systemName, errno);
     }
-    if (::ftruncate(fd.Get(), static_cast<off_t>(kSize)) != 0 || !Map(fd.Get()) ||
-        !PublishText(published, systemName)) {
+    const bool mapped = ::ftruncate(fd.Get(), static_cast<off_t>(kSize)) == 0 && Map(fd.Get());
+    if (!mapped || !PublishText(published, systemName)) {
+        const int error = errno;
         Close();
         ::shm_unlink(systemName.c_str());
-        return false;
+        return Fail(mapped ? published : kSharedMemoryDirectory + systemName, error);
     }
     ownedName_ = systemName;
     publishedPath_ = published;
     ownerLock_ = std::move(fd);
     Zero();
     return true;
+}
+
+bool CSharedNameBuffer::Fail(const std::string& file, int error) {
+    failedFile_ = file;
+    failedError_ = error;
+    return false;
 }
 
 bool CSharedNameBuffer::Open(const char* name) {

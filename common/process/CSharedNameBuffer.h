@@ -43,6 +43,10 @@ public:
     void Close();
     bool IsOpen() const { return view_ != nullptr; }
     Failure LastFailure() const { return failure_; }
+    // After a failed Create: the file that could not be made (the published name, the segment in
+    // the system's shared-memory directory) and the system's error number.
+    const std::string& FailedFile() const { return failedFile_; }
+    int FailedError() const { return failedError_; }
 
     void Zero();
     // The string held (up to the first NUL, at most kSize - 1 bytes).
@@ -58,10 +62,14 @@ public:
 
 private:
     bool Map(int fd);
+    // Notes why Create failed; false.
+    bool Fail(const std::string& file, int error);
 
     char* view_ = nullptr;
     std::string ownedName_;       // set only on the owner side
     std::string publishedPath_;   // where the owner published ownedName_
     process::UniqueFd ownerLock_; // the owner's open segment, locked while it runs
     Failure failure_ = Failure::None;
+    std::string failedFile_;
+    int failedError_ = 0;
 };

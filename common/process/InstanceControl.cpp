@@ -2,10 +2,10 @@
 
 #include "common/process/CNamedMutex.h"
 #include "common/process/RuntimeDirectory.h"
-#include "platform/core/CodePage.h"
 #include "platform/core/MessageSink.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -35,27 +35,27 @@ bool& LastCheckFailed() {
     return failed;
 }
 
-// Takes the name; the mutex stays held when it was free.
-CNamedMutex::CreateResult TakeName(const CString& name) {
+// Takes the name; the mutex stays held when it was free. Why it could not be made goes to
+// failureReason (CP932).
+CNamedMutex::CreateResult TakeName(const CString& name, std::string& failureReason) {
     auto mutex = std::make_unique<CNamedMutex>();
     CNamedMutex::CreateResult result = mutex->Create(name);
+    failureReason = mutex->FailureReason();
     if (result == CNamedMutex::CreateResult::Created) {
         HeldMutexes().push_back(std::move(mutex));
     }
     return result;
 }
 
-// Reports a name that could not be made, naming the path that stands in the way.
-BOOL ReportFailedName(const CString& name) {
+// Reports a name that could not be made, naming the path that stands in the way and why.
+BOOL ReportFailedName(const CString& name, const std::string& reason) {
     LastCheckFailed() = true;
     const std::string path = CNamedMutex::LockFilePath(name);
     if (path.empty()) {
         process::ConfirmSuiteRuntimeDirectory(); // names the refused directory
     } else {
-        CString text(platform::Utf8ToCp932(path).c_str());
-        text += "\n";
-        text += CString(u8"排他制御ﾌｧｲﾙを作成できません");
-        AfxMessageBox(text, MB_OK | MB_ICONSTOP);
+        AfxMessageBox(process::RuntimeFolderMessage(path, u8"排他制御ﾌｧｲﾙを作成できません", reason),
+                      MB_OK | MB_ICONSTOP);
     }
     return FALSE;
 }
@@ -67,18 +67,21 @@ CString InstanceMutexName(const char* familyWord, const char* programWord, int i
 }
 
 BOOL CheckSingleInstance(const char* familyWord, const char* programWord) {
-    return TakeName(InstanceMutexName(familyWord, programWord, 1)) == CNamedMutex::CreateResult::Created;
+    std::string failureReason;
+    return TakeName(InstanceMutexName(familyWord, programWord, 1), failureReason) ==
+           CNamedMutex::CreateResult::Created;
 }
 
 BOOL CheckDoubleStart(const char* familyWord, const char* programWord, BOOL allowSecond) {
     LastCheckFailed() = false;
     CString base = BaseName(familyWord, programWord);
-    CNamedMutex::CreateResult first = TakeName(base + " 01");
+    std::string failureReason;
+    CNamedMutex::CreateResult first = TakeName(base + " 01", failureReason);
     if (first == CNamedMutex::CreateResult::Created) {
         return TRUE;
     }
     if (first == CNamedMutex::CreateResult::Failed) {
-        return ReportFailedName(base + " 01");
+        return ReportFailedName(base + " 01", failureReason);
     }
     CString message;
     if (!allowSecond) {
@@ -86,9 +89,9 @@ BOOL CheckDoubleStart(const char* familyWord, const char* programWord, BOOL allo
         AfxMessageBox(message);
         return FALSE;
     }
-    CNamedMutex::CreateResult second = TakeName(base + " 02");
+    CNamedMutex::CreateResult second = TakeName(base + " 02", failureReason);
     if (second == CNamedMutex::CreateResult::Failed) {
-        return ReportFailedName(base + " 02");
+        return ReportFailedName(base + " 02", failureReason);
     }
     if (second == CNamedMutex::CreateResult::AlreadyExists) {
         message.Format(u8"[%s.EXE] は既に二重起動されています", base.GetString());

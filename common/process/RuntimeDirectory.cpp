@@ -1,5 +1,6 @@
 #include "common/process/RuntimeDirectory.h"
 
+#include "common/process/UniqueFd.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/DiskNames.h"
 #include "platform/core/MessageSink.h"
@@ -7,12 +8,66 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace process {
 
 namespace {
+
+// The names in the folder, "." and ".." aside.
+std::vector<std::string> EntryNames(int folder) {
+    std::vector<std::string> names;
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* listing = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (listing == nullptr) {
+        if (listed >= 0) {
+            ::close(listed);
+        }
+        return names;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.push_back(name);
+        }
+    }
+    ::closedir(listing);
+    return names;
+}
+
+// What another user left in the folder while it was open (a lock file, a directory at one of our
+// names) would keep our programs from their names. Once the folder is closed nobody else can put
+// anything in it, so it goes: each entry by its name in the held folder, a link itself and never
+// what it names, a directory only when empty (one with contents is passed by).
+void RemoveOtherUsersEntries(int folder) {
+    for (const std::string& name : EntryNames(folder)) {
+        struct stat info {};
+        if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && info.st_uid != ::getuid()) {
+            ::unlinkat(folder, name.c_str(), S_ISDIR(info.st_mode) ? AT_REMOVEDIR : 0);
+        }
+    }
+}
+
+// Closes our folder to others and clears it of what they left; false when it cannot be closed.
+// Both go through one descriptor of the folder that was checked, never again through its path.
+bool CloseToOthers(const std::string& path) {
+    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    UniqueFd folder(::open(path.c_str(), kFlags));
+    if (!folder.IsValid() && errno == EACCES && ::chmod(path.c_str(), 0700) == 0) {
+        folder.Reset(::open(path.c_str(), kFlags)); // our own folder that forbade even us to read it
+    }
+    struct stat info {};
+    if (!folder.IsValid() || ::fstat(folder.Get(), &info) != 0 || info.st_uid != ::getuid() ||
+        ::fchmod(folder.Get(), 0700) != 0) {
+        return false;
+    }
+    RemoveOtherUsersEntries(folder.Get());
+    return true;
+}
 
 // Creates the directory when missing and checks that it is a real directory of ours, closed
 // to others; the fault otherwise.
@@ -34,7 +89,7 @@ RuntimeDirectoryState EnsurePrivateDirectory(const std::string& path) {
         state.fault = RuntimeDirectoryFault::NotDirectory;
     } else if (info.st_uid != ::getuid()) {
         state.fault = RuntimeDirectoryFault::ForeignOwner;
-    } else if ((info.st_mode & 077) != 0 && ::chmod(path.c_str(), 0700) != 0) {
+    } else if ((info.st_mode & 077) != 0 && !CloseToOthers(path)) {
         state.fault = RuntimeDirectoryFault::OpenToOthers;
     } else {
         state.directory = path;
@@ -63,8 +118,7 @@ std::string FaultText(const RuntimeDirectoryState& state) {
     case RuntimeDirectoryFault::None:
         break;
     case RuntimeDirectoryFault::CannotCreate:
-        return platform::Utf8ToCp932(u8"作成できません: ") +
-               platform::Utf8ToCp932(std::strerror(state.error));
+        return platform::Utf8ToCp932(u8"作成できません: ") + ErrorText(state.error);
     case RuntimeDirectoryFault::SymbolicLink:
         return platform::Utf8ToCp932(u8"ｼﾝﾎﾞﾘｯｸﾘﾝｸです");
     case RuntimeDirectoryFault::NotDirectory:
@@ -143,6 +197,14 @@ bool ConfirmSuiteRuntimeDirectory() {
 
 CString RuntimeFolderMessage(const std::string& folder, const char8_t* what, const std::string& reason) {
     return CString(platform::Utf8ToCp932(folder) + "\n" + platform::Utf8ToCp932(what) + " (" + reason + ")");
+}
+
+std::string ErrorText(int error) {
+    return platform::Utf8ToCp932(std::strerror(error));
+}
+
+std::string ForeignEntryText() {
+    return platform::Utf8ToCp932(u8"他のﾕｰｻﾞｰのﾌｧｲﾙです");
 }
 
 } // namespace process

@@ -9,8 +9,10 @@
 // display (a remote or second session) neither stop nor answer them. Both levels are
 // created with mode 0700. A directory that exists but is not the user's own, or is a
 // symbolic link, is refused: another user must never be able to hold or answer for our
-// names. Programs confirm the directory at start-up and end with a message naming the
-// refused path, rather than run on without their names.
+// names. A directory of ours found open to others is closed, and what other users left in
+// it meanwhile is removed (an entry that cannot be, a directory with contents, is passed by). Programs
+// confirm the directory at start-up and end with a message naming the refused path, rather than run on
+// without their names.
 
 #include "platform/core/CString.h"
 
@@ -59,8 +61,13 @@ bool ConfirmSuiteRuntimeDirectory();
 
 inline constexpr int kRuntimeDirectoryExitCode = 1;
 
-// The suite's message about its runtime directory: the folder (UTF-8) on a line of its own, then
-// what cannot be done and why (CP932) in brackets.
+// The suite's message about its runtime directory or an entry in it: the folder or file (UTF-8)
+// on a line of its own, then what cannot be done and why (CP932) in brackets.
 CString RuntimeFolderMessage(const std::string& folder, const char8_t* what, const std::string& reason);
+
+// The reasons such a message gives (CP932): the system's text of an error number, and that the
+// entry at the name is another user's.
+std::string ErrorText(int error);
+std::string ForeignEntryText();
 
 } // namespace process

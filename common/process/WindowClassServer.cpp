@@ -1,5 +1,6 @@
 #include "common/process/WindowClassServer.h"
 
+#include "common/process/RandomToken.h"
 #include "common/process/WindowSocketDirectory.h"
 
 #include <algorithm>
@@ -27,20 +28,41 @@ LocalServers& Local() {
     return local;
 }
 
-// A socket listening under the entry's name; invalid (errno set) on failure.
+constexpr int kTemporaryNameAttempts = 8;
+constexpr std::size_t kTemporaryTokenBytes = 8;
+
+// A socket listening under the entry's name; invalid (errno set) on failure, and then nothing
+// of it is left at the name, nor was anything that stood there touched.
 UniqueFd Listen(const WindowSocketDirectory& directory, const std::string& entry) {
     UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (!fd.IsValid()) {
-        return fd;
+    if (!fd.IsValid() || !directory.Bind(fd.Get(), entry)) {
+        return UniqueFd();
     }
-    directory.Remove(entry);
-    if (!directory.Bind(fd.Get(), entry) || ::listen(fd.Get(), 16) != 0) {
+    if (::listen(fd.Get(), 16) != 0) {
         const int error = errno;
         directory.Remove(entry);
         errno = error;
         return UniqueFd();
     }
     return fd;
+}
+
+// A socket listening under a temporary name beside name that nobody can guess; a name already
+// taken (what another user left in a folder once open to others, say) is passed by for another.
+UniqueFd ListenUnderTemporaryName(const WindowSocketDirectory& directory, const std::string& name,
+                                  std::string& temporary) {
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+        const std::string token = RandomToken(kTemporaryTokenBytes);
+        if (token.empty()) {
+            break;
+        }
+        temporary = name + ".new-" + token;
+        UniqueFd fd = Listen(directory, temporary);
+        if (fd.IsValid() || errno != EADDRINUSE) {
+            return fd;
+        }
+    }
+    return UniqueFd();
 }
 
 } // namespace
@@ -60,12 +82,13 @@ bool WindowClassServer::Register(const char* className) {
         return false;
     }
     const std::string name = WindowSocketName(className, ::getpid());
-    const std::string fresh = name + ".new";
-    UniqueFd listener = Listen(*directory, fresh);
+    std::string fresh;
+    errno = 0;
+    UniqueFd listener = ListenUnderTemporaryName(*directory, name, fresh);
     const ino_t inode = listener.IsValid() ? directory->SocketInode(fresh) : 0;
     if (inode == 0 || !directory->Rename(fresh, name)) {
         error_ = errno != 0 ? errno : EIO;
-        directory->Remove(fresh);
+        directory->RemoveIfStill(fresh, inode);
         return false;
     }
     directory->RemoveDead(className);

@@ -9,7 +9,9 @@
 // time instead of stalling the window.
 //
 // The socket is bound under a temporary name, listening, and only then renamed into
-// place, so a client never finds a registered name without a listener behind it. A
+// place, so a client never finds a registered name without a listener behind it. The
+// temporary name carries random digits, another one when it is taken, so that nothing
+// left at a name one could foresee keeps the window from registering. A
 // socket left by a killed process is found dead and removed by clients and by the next
 // registration of its class, and replaced when a new process happens to get its id.
 

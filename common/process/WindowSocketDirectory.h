@@ -9,8 +9,9 @@
 // fits in an address, else by "/proc/self/fd/<descriptor>/<entry>"; renames, status checks and
 // removals always go through the descriptor.
 //
-// A folder once open to others may hold entries another user put there: a socket whose file or
-// listener is not the user's own is never written to nor removed, as if it were not there.
+// A folder once open to others may hold entries another user put there (the start that closes it
+// again clears away what it can, RuntimeDirectory.h): a socket whose file or listener is not the
+// user's own is never written to nor removed here, as if it were not there.
 
 #include "common/process/UniqueFd.h"
 

@@ -1,6 +1,7 @@
 #include "control/app/CMainView1.h"
 
 #include "common/process/ChildLauncher.h"
+#include "common/process/RuntimeDirectory.h"
 #include "common/records/TextHelpers.h"
 #include "control/app/CBasnevApp.h"
 #include "control/app/CFileDetailDlg.h"
@@ -169,7 +170,8 @@ void CMainView1::OnInitialUpdate() {
     }
     FitFrameToForm();
     if (!nameBuffer_.IsOpen() && !nameBuffer_.Create()) {
-        AfxMessageBox(u8"共有メモリ作成失敗");
+        AfxMessageBox(process::RuntimeFolderMessage(nameBuffer_.FailedFile(), u8"共有メモリ作成失敗",
+                                                    process::ErrorText(nameBuffer_.FailedError())));
     }
     nameBuffer_.Zero();
 }

@@ -10,21 +10,25 @@
 #include "common/process/WindowClassClient.h"
 #include "common/process/WindowSocketDirectory.h"
 #include "platform/core/CodePage.h"
+#include "testsupport/ChildProcess.h"
 #include "testsupport/OtherUsersListener.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QProcess>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace basnev_test {
 namespace {
 
+namespace fs = std::filesystem;
 using platform::Utf8;
 
 class SecondStartTest : public BaseMenuTest {
@@ -93,6 +97,16 @@ protected:
             15000, environment);
         EXPECT_TRUE(child.finished);
         return data_.Read("out");
+    }
+
+    // Gives the display folder and the folders above it in the runtime folder that mode (named
+    // without a look at them, which would close them again).
+    void OpenDisplayFolder(mode_t mode) const {
+        const std::string folders[] = {runtime_.Path().string(), runtime_.File("verrant"),
+                                       runtime_.File("verrant/" + process::DisplayEntryName())};
+        for (const std::string& folder : folders) {
+            ::chmod(folder.c_str(), mode);
+        }
     }
 
     std::string program_;
@@ -250,13 +264,13 @@ TEST_F(SecondStartTest, AnotherUsersListenerInTheDisplayFolderHearsNothingAndThe
         GTEST_SKIP() << "only the superuser can run a process of another user";
     }
     const std::string folder = process::SuiteRuntimeDirectory();
-    for (const std::string& opened : {runtime_.Path().string(), runtime_.File("verrant"), folder}) {
-        ::chmod(opened.c_str(), 0777);
-    }
+    OpenDisplayFolder(0777);
     testsupport::OtherUsersListener listener(
         [&folder](pid_t pid) { return folder + "/" + process::WindowSocketName("VerrantControl", pid); },
         "OK 0\n");
     ASSERT_TRUE(listener.IsListening());
+    // Closed again by hand, so that the start finds the listener there and does not clear it away.
+    OpenDisplayFolder(0700);
     EXPECT_TRUE(TheApp().InitInstance());
     ASSERT_TRUE(IsBaseMenuOpen());
     EXPECT_TRUE(Frame()->MainWindow()->isVisible());
@@ -265,6 +279,67 @@ TEST_F(SecondStartTest, AnotherUsersListenerInTheDisplayFolderHearsNothingAndThe
     const testsupport::OtherUsersListener::Heard heard = listener.Stop();
     EXPECT_EQ(heard.connections, 0);
     EXPECT_EQ(heard.bytes, "");
+}
+
+// Another user could leave names of ours in the display folder while it was open to others: a lock
+// file at the base menu's name ended every later start with "排他制御ﾌｧｲﾙを作成できません", a
+// directory at the shared name buffer's published name gave "共有メモリ作成失敗" naming nothing, and
+// directories at the temporary names the window registered under kept it from the registry, so
+// that the programs the base menu started did not find it. The start that closes the folder clears
+// away what can be cleared; a directory with contents is passed by, or named with why it stops us.
+TEST_F(SecondStartTest, WhatAnotherUserLeftInTheDisplayFolderStopsNoStart) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can run a process of another user";
+    }
+    const std::string folder = process::SuiteRuntimeDirectory();
+    const std::string socket = process::WindowSocketName("VerrantControl", ::getpid());
+    struct Leftover {
+        std::string name;
+        bool directory; // else a file
+        bool withContents;
+        std::string message; // what the start says, after the path; nothing when it says nothing
+    };
+    const Leftover leftovers[] = {
+        {"Verrant BASNEV 01.lock", false, false, ""},
+        {"BASNEVFILENAME.shm", true, false, ""},
+        {socket + ".new", true, true, ""},
+        {"BASNEVFILENAME.shm", true, true, Utf8(u8"\n共有メモリ作成失敗 (") + std::strerror(EISDIR) + ")"},
+    };
+    for (const Leftover& leftover : leftovers) {
+        SCOPED_TRACE(leftover.name + (leftover.withContents ? " with contents" : ""));
+        const std::string path = folder + "/" + leftover.name;
+        OpenDisplayFolder(0777);
+        ASSERT_EQ(testsupport::RunInChildAsUser([&] {
+                      const bool made = leftover.directory ? ::mkdir(path.c_str(), 0777) == 0
+                                                           : ::close(::creat(path.c_str(), 0666)) == 0;
+                      const bool filled =
+                          !leftover.withContents || ::mkdir((path + "/in").c_str(), 0777) == 0;
+                      return made && filled ? 0 : 1;
+                  }),
+                  0);
+        EXPECT_TRUE(TheApp().InitInstance());
+        ASSERT_TRUE(IsBaseMenuOpen());
+        EXPECT_EQ(sink_->MessagesUtf8(), leftover.message.empty()
+                                             ? std::vector<std::string>{}
+                                             : std::vector<std::string>{path + leftover.message});
+        EXPECT_TRUE(CNamedMutex::Exists("Verrant BASNEV 01"));
+        EXPECT_EQ(CSharedNameBuffer::SystemName("BASNEVFILENAME").empty(), !leftover.message.empty());
+        struct stat info {};
+        const bool theirs = ::lstat(path.c_str(), &info) == 0 && info.st_uid != ::getuid();
+        EXPECT_EQ(theirs, leftover.withContents) << "cleared away unless it has contents";
+        // Its window is registered, and a program started from it reads its slot where it has its buffer.
+        process::UniqueFd connection;
+        EXPECT_EQ(process::WindowSocketDirectory().Probe({socket, ::getpid()}, connection),
+                  process::SocketProbe::Connected);
+        if (leftover.message.empty()) {
+            const std::string report = ExchangeReport({"r:233"});
+            EXPECT_EQ(report.substr(0, 16), "r 233 Unchanged ") << report;
+        }
+        CloseBaseMenu();
+        ReleaseInstanceMutex();
+        fs::remove_all(path);
+        sink_->Clear();
+    }
 }
 
 } // namespace

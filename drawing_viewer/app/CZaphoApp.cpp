@@ -8,6 +8,7 @@
 #include "drawing_viewer/app/ZaphoIds.h"
 
 #include "common/process/ChildLauncher.h"
+#include "common/process/RuntimeDirectory.h"
 #include "platform/core/ModulePath.h"
 #include "platform/core/SettingsFolder.h"
 #include "platform/ui/CDocTemplate.h"
@@ -59,11 +60,18 @@ void CZaphoApp::SetProgramDirectory(const CString& directory, const CString& pro
 }
 
 BOOL CZaphoApp::InitInstance() {
+    exitCode_ = 0;
     // A request to serve embedded objects: there is no document server here.
     for (const CString& arg : m_args) {
         if (arg.CompareNoCase("/Embedding") == 0 || arg.CompareNoCase("-Embedding") == 0) {
             return FALSE;
         }
+    }
+    // Every program of the suite checks its runtime folder alike as it starts, so a folder that
+    // is not the user's own is told the same way whichever program meets it first.
+    if (!process::ConfirmSuiteRuntimeDirectory()) {
+        exitCode_ = process::kRuntimeDirectoryExitCode;
+        return FALSE;
     }
     m_pszProfileName = platform::ProgramProfilePath(state_.programDirectory, programName_, m_strAppName);
     LoadStdProfileSettings(4);
@@ -120,6 +128,10 @@ void CZaphoApp::AddTemplates() {
 }
 
 int CZaphoApp::ExitInstance() {
+    if (exitCode_ != 0) {
+        CWinApp::ExitInstance();
+        return exitCode_; // refused before anything was read: the settings stay as they are
+    }
     CloseAllDocuments(TRUE);
     state_.settings.Save(*this);
     return CWinApp::ExitInstance();

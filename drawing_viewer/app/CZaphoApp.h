@@ -45,6 +45,7 @@ private:
     ProgramState state_;
     CString programName_;
     std::unique_ptr<QPrinter> printSetup_;
+    int exitCode_ = 0;
 };
 
 // The running drawing viewer.

@@ -10,6 +10,7 @@
 #include "list_viewer/core/DocumentTypes.h"
 #include "list_viewer/core/SearchItemList.h"
 
+#include "common/process/RuntimeDirectory.h"
 #include "platform/core/ModulePath.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CMultiDocTemplate.h"
@@ -65,6 +66,13 @@ void CWenuxApp::SetProgramDirectory(const CString& directory, const CString& pro
 }
 
 BOOL CWenuxApp::InitInstance() {
+    exitCode_ = 0;
+    // Every program of the suite checks its runtime folder alike as it starts, so a folder that
+    // is not the user's own is told the same way whichever program meets it first.
+    if (!process::ConfirmSuiteRuntimeDirectory()) {
+        exitCode_ = process::kRuntimeDirectoryExitCode;
+        return FALSE;
+    }
     m_pszProfileName = platform::ProgramProfilePath(state_.programDirectory, programName_, m_strAppName);
     LoadStdProfileSettings(4);
     AddTemplates();
@@ -109,6 +117,10 @@ void CWenuxApp::OpenFromCommandLine() {
 }
 
 int CWenuxApp::ExitInstance() {
+    if (exitCode_ != 0) {
+        CWinApp::ExitInstance();
+        return exitCode_; // refused before anything was read: the settings stay as they are
+    }
     // Documents still open lose their views and work files now.
     CloseAllDocuments(TRUE);
     SaveListSettings();

@@ -48,6 +48,7 @@ private:
     ProgramState state_;
     CString programName_;
     QPageLayout pageLayout_;
+    int exitCode_ = 0;
 };
 
 // The running list viewer.

@@ -9,6 +9,7 @@
 #include "section_editor/app/ViewSettings.h"
 
 #include "common/process/BaseMenuExchange.h"
+#include "common/process/RuntimeDirectory.h"
 #include "common/process/WindowClassClient.h"
 #include "common/records/DataFileSyntax.h"
 #include "common/ui/table/CGridLineSettings.h"
@@ -34,6 +35,14 @@ CMerdokApp::CMerdokApp() : CSectionApp(kTraits) {}
 
 BOOL CMerdokApp::InitInstance() {
     BeginStart();
+    settingsLoaded_ = false;
+    exitCode_ = 0;
+    // Every program of the suite checks its runtime folder alike as it starts, so a folder that
+    // is not the user's own is told the same way whichever program meets it first.
+    if (!process::ConfirmSuiteRuntimeDirectory()) {
+        exitCode_ = process::kRuntimeDirectoryExitCode;
+        return FALSE;
+    }
     LocateProfile();
     LoadGridDialogSettings();
     LoadViewSettings(m_pszProfileName, ModuleDirectory(), ProgramViewSettings());
@@ -41,6 +50,7 @@ BOOL CMerdokApp::InitInstance() {
     ProgramViewSettings().titleFile =
         platform::SettingsFileFor(ProgramViewSettings().titleFile, ModuleDirectory());
     RegisterMerdokGuideStrings();
+    settingsLoaded_ = true;
     // A running copy comes forward instead of a second one.
     if (process::BringWindowClassToFront(CMainFrame::kWindowClass) != process::WindowAnswer::NoWindow) {
         return FALSE;
@@ -86,12 +96,12 @@ int CMerdokApp::ExitInstance() {
         CloseAllDocuments(TRUE);
     }
     ReportFileToBaseMenu();
-    if (ProgramViewSettings().titleMaxCount != 0) {
+    if (settingsLoaded_ && ProgramViewSettings().titleMaxCount != 0) {
         SaveGridDialogSettings();
         SaveViewSettings(m_pszProfileName, ProgramViewSettings());
     }
     CWinApp::ExitInstance();
-    return 0;
+    return exitCode_;
 }
 
 } // namespace merdok

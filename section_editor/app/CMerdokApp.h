@@ -21,6 +21,8 @@ private:
     void RunCommandLine();
 
     StartRequest request_;
+    bool settingsLoaded_ = false;
+    int exitCode_ = 0;
 };
 
 } // namespace merdok

@@ -11,10 +11,14 @@
 #include "testsupport/TempDir.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +68,13 @@ class RuntimeDirectoryTest : public ::testing::Test {
 protected:
     void SetUp() override { ::setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1); }
     std::string Suite() const { return dir_ + "/verrant"; }
+    // Gives the runtime folder, the suite's and the display's that mode (named without a look at
+    // them, which would close them again).
+    void OpenFolders(mode_t mode) const {
+        for (const std::string& folder : {dir_, Suite(), Suite() + "/" + process::DisplayEntryName()}) {
+            ::chmod(folder.c_str(), mode);
+        }
+    }
     testsupport::TempDir temp_{"vrun"};
     const std::string dir_ = temp_.Path().string();
 };
@@ -117,7 +128,8 @@ TEST_F(RuntimeDirectoryTest, ALockFileThatCannotBeOpenedIsNamed) {
     fs::create_symlink(dir_ + "/elsewhere", lock);
     const StartResult result = RunStartUpInChild();
     EXPECT_EQ(result.exitCode, process::kRuntimeDirectoryExitCode);
-    EXPECT_EQ(result.message, lock + "\n" + platform::Utf8(u8"排他制御ﾌｧｲﾙを作成できません"));
+    EXPECT_EQ(result.message,
+              lock + "\n" + platform::Utf8(u8"排他制御ﾌｧｲﾙを作成できません (") + std::strerror(ELOOP) + ")");
     EXPECT_FALSE(fs::exists(dir_ + "/elsewhere"));
 }
 
@@ -130,16 +142,15 @@ TEST_F(RuntimeDirectoryTest, TheRootFolderAsTheRuntimeFolderIsNamedWithOneSlash)
 }
 
 // A lock file another user left in the folder while it was open to others passed, held by that
-// user's process, for a running copy of ours (and was taken as ours when free): it is named as a
-// lock file that cannot be made, and stands for no program of ours.
+// user's process, for a running copy of ours (and was taken as ours when free). Where the folder
+// was closed again by hand, so that it is still there, it is named as a lock file that cannot be
+// made and why, and stands for no program of ours.
 TEST_F(RuntimeDirectoryTest, AnotherUsersLockFileIsNamedAndHeldByNoProgramOfOurs) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "only the superuser can run a process of another user";
     }
     const std::string folder = process::SuiteRuntimeDirectory();
-    for (const std::string& opened : {dir_, Suite(), folder}) {
-        ::chmod(opened.c_str(), 0777);
-    }
+    OpenFolders(0777);
     const std::string lock = folder + "/Verrant SQUAT 01.lock";
     int ready[2];
     int stop[2];
@@ -158,15 +169,56 @@ TEST_F(RuntimeDirectoryTest, AnotherUsersLockFileIsNamedAndHeldByNoProgramOfOurs
     ::close(stop[0]);
     char held = 0;
     EXPECT_TRUE(::read(ready[0], &held, 1) == 1 && held);
+    OpenFolders(0700);
     EXPECT_FALSE(CNamedMutex::Exists("Verrant SQUAT 01"));
     const StartResult result = RunStartUpInChild();
     EXPECT_EQ(result.exitCode, process::kRuntimeDirectoryExitCode);
-    EXPECT_EQ(result.message, lock + "\n" + platform::Utf8(u8"排他制御ﾌｧｲﾙを作成できません"));
+    EXPECT_EQ(result.message,
+              lock + "\n" + platform::Utf8(u8"排他制御ﾌｧｲﾙを作成できません (他のﾕｰｻﾞｰのﾌｧｲﾙです)"));
     ::close(stop[1]);
     ::close(ready[0]);
     int status = -1;
     ::waitpid(holder, &status, 0);
     EXPECT_EQ(status, 0);
+}
+
+// What another user left in the display folder while it was open to others stopped every later
+// start: a lock file at the program's name ("排他制御ﾌｧｲﾙを作成できません"). The start that closes the
+// folder again removes what others left there, each entry itself, never what a link names; a
+// directory with contents is passed by, and nothing of ours goes.
+TEST_F(RuntimeDirectoryTest, WhatAnotherUserLeftGoesWhenAStartClosesTheFolder) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can run a process of another user";
+    }
+    const std::string folder = process::SuiteRuntimeDirectory();
+    const std::string ours = folder + "/ours";
+    std::ofstream(ours) << "kept";
+    OpenFolders(0777);
+    ASSERT_EQ(testsupport::RunInChildAsUser([&] {
+                  const int lock =
+                      ::open((folder + "/Verrant SQUAT 01.lock").c_str(), O_RDWR | O_CREAT, 0666);
+                  const bool made = lock >= 0 && ::close(lock) == 0 &&
+                                    ::mkdir((folder + "/empty").c_str(), 0777) == 0 &&
+                                    ::mkdir((folder + "/full").c_str(), 0777) == 0 &&
+                                    ::mkdir((folder + "/full/in").c_str(), 0777) == 0 &&
+                                    ::symlink(ours.c_str(), (folder + "/link").c_str()) == 0 &&
+                                    ::symlink(folder.c_str(), (folder + "/folder").c_str()) == 0;
+                  return made ? 0 : 1;
+              }),
+              0);
+    const StartResult result = RunStartUpInChild();
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.message, "");
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    struct stat lock {};
+    ASSERT_EQ(::lstat((folder + "/Verrant SQUAT 01.lock").c_str(), &lock), 0);
+    EXPECT_EQ(lock.st_uid, ::getuid()) << "the start's own lock file";
+    for (const char* gone : {"empty", "link", "folder"}) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder + "/" + gone))) << gone;
+    }
+    EXPECT_TRUE(fs::exists(folder + "/full/in"));
+    std::ifstream kept(ours);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
 }
 
 } // namespace

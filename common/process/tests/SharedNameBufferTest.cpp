@@ -1,6 +1,8 @@
 #include "common/process/CSharedNameBuffer.h"
+#include "testsupport/ChildProcess.h"
 #include "testsupport/TempDir.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -8,6 +10,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -134,4 +137,39 @@ TEST_F(SharedNameBufferTest, ANewOwnerRemovesEverySegmentNobodyHoldsAndKeepsTheL
         }
     }
     ::shm_unlink(orphan.c_str());
+}
+
+// A directory another user left at the buffer's published name while the display folder was open
+// to others made every base menu fail its buffer, and the failure named neither the file nor why.
+// The owner that closes the folder again clears it away; one with contents stays and is named.
+TEST_F(SharedNameBufferTest, AnotherUsersDirectoryAtThePublishedNameIsClearedOrNamedWithWhy) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can run a process of another user";
+    }
+    for (const bool withContents : {false, true}) {
+        SCOPED_TRACE(withContents ? "with contents" : "empty");
+        testsupport::TempDir runtime("vshm-open");
+        ::setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+        const std::string published = CSharedNameBuffer::PublishedNamePath("BASNEVFILENAME");
+        const std::string display = published.substr(0, published.rfind('/'));
+        for (const std::string& folder : {runtime.Path().string(), runtime.File("verrant"), display}) {
+            ::chmod(folder.c_str(), 0777);
+        }
+        ASSERT_EQ(testsupport::RunInChildAsUser([&] {
+                      const bool made = ::mkdir(published.c_str(), 0777) == 0;
+                      return made && (!withContents || ::mkdir((published + "/in").c_str(), 0777) == 0) ? 0
+                                                                                                        : 1;
+                  }),
+                  0);
+        CSharedNameBuffer owner;
+        EXPECT_EQ(owner.Create(), !withContents);
+        if (withContents) {
+            EXPECT_EQ(owner.FailedFile(), published);
+            EXPECT_EQ(owner.FailedError(), EISDIR);
+        } else {
+            CSharedNameBuffer child;
+            EXPECT_TRUE(child.Open());
+        }
+        owner.Close();
+    }
 }

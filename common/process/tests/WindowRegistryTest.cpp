@@ -4,9 +4,11 @@
 #include "common/process/WindowClassClient.h"
 #include "common/process/WindowClassServer.h"
 #include "common/process/WindowSocketDirectory.h"
+#include "testsupport/ChildProcess.h"
 #include "testsupport/OtherUsersListener.h"
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sys/socket.h>
@@ -68,6 +70,14 @@ protected:
         ASSERT_NE(dead, 0u);
         ASSERT_TRUE(server.Register(className));
         EXPECT_NE(InodeAt(path), dead);
+    }
+    // Gives the runtime folder, the suite's and the display's that mode (named without a look at
+    // them, which would close them again).
+    void SetFolderModes(mode_t mode) const {
+        for (const std::string& folder :
+             {runtime_, runtime_ + "/verrant", runtime_ + "/verrant/" + process::DisplayEntryName()}) {
+            ::chmod(folder.c_str(), mode);
+        }
     }
     // Starts a child that answers for the class; its id, or -1.
     pid_t StartServingChild(const char* className) {
@@ -173,6 +183,7 @@ TEST_F(WindowRegistryTest, ARuntimeFolderLongerThanASocketAddressServesAsAShortO
 
 // Another user could leave a listener in the display folder while it was open to others: the
 // analysis program sent it its request, took its answer for its own window's and started nothing.
+// The peer's user is what counts, not its group: one who shares our group is another user too.
 TEST_F(WindowRegistryTest, AnotherUsersListenerIsPassedOverAsNoWindowAndHearsNothing) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "only the superuser can run a process of another user";
@@ -181,18 +192,27 @@ TEST_F(WindowRegistryTest, AnotherUsersListenerIsPassedOverAsNoWindowAndHearsNot
     const auto socketOf = [&folder](pid_t pid) {
         return folder + "/" + process::WindowSocketName("VerrantCalculation", pid);
     };
+    using Group = testsupport::OtherUsersListener::Group;
+    struct Case {
+        const char* what;
+        bool fileMadeOurs;
+        Group group;
+    };
     // Its socket file, then (made ours) only the process listening behind it, is another user's.
-    for (const bool fileMadeOurs : {false, true}) {
-        SCOPED_TRACE(fileMadeOurs ? "listener of another user" : "socket file of another user");
-        // Open as an earlier tool may have left it; the programs close it again as they start.
-        for (const std::string& opened : {runtime_, runtime_ + "/verrant", folder}) {
-            ::chmod(opened.c_str(), 0777);
-        }
-        testsupport::OtherUsersListener listener(socketOf, "OK 0\n");
+    for (const Case& c : {Case{"socket file of another user", false, Group::Theirs},
+                          Case{"listener of another user", true, Group::Theirs},
+                          Case{"listener of another user in our group", true, Group::Ours}}) {
+        SCOPED_TRACE(c.what);
+        // Open as an earlier tool may have left it, and closed again by hand, so that the socket
+        // is still there when the programs look (closing the folder themselves, they clear away
+        // what another user left in it).
+        SetFolderModes(0777);
+        testsupport::OtherUsersListener listener(socketOf, "OK 0\n", c.group);
         ASSERT_TRUE(listener.IsListening());
-        if (fileMadeOurs) {
+        if (c.fileMadeOurs) {
             ASSERT_EQ(::chown(listener.Path().c_str(), ::getuid(), ::getgid()), 0);
         }
+        SetFolderModes(0700);
         EXPECT_FALSE(process::FindWindowClass("VerrantCalculation"));
         EXPECT_EQ(process::BringWindowClassToFront("VerrantCalculation"), WindowAnswer::NoWindow);
         EXPECT_EQ(process::SetWindowClassText("VerrantCalculation", 1, "x"), WindowAnswer::NoWindow);
@@ -203,9 +223,44 @@ TEST_F(WindowRegistryTest, AnotherUsersListenerIsPassedOverAsNoWindowAndHearsNot
         EXPECT_TRUE(fs::exists(listener.Path())) << "not ours to remove";
         const testsupport::OtherUsersListener::Heard heard = listener.Stop();
         EXPECT_EQ(heard.bytes, "");
-        if (!fileMadeOurs) {
+        if (!c.fileMadeOurs) {
             EXPECT_EQ(heard.connections, 0);
         }
+    }
+}
+
+// Another user could leave directories, in the display folder while it was open to others, at the
+// names a registration takes next: at the temporary name it bound first ("Address already in
+// use") or at the registered name, and the window was never found. A temporary name is one nobody
+// can foresee, and the registration that closes the folder again clears away what it can.
+TEST_F(WindowRegistryTest, AnotherUsersDirectoriesAtTheNamesARegistrationTakesStopNoRegistration) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can run a process of another user";
+    }
+    const std::string name = process::WindowSocketName("VerrantSection", ::getpid());
+    const std::string folder = process::SuiteRuntimeDirectory();
+    struct Case {
+        std::string entry;
+        bool withContents; // never cleared away
+    };
+    for (const Case& c : {Case{name + ".new", true}, Case{name + ".new", false}, Case{name, false}}) {
+        SCOPED_TRACE(c.entry + (c.withContents ? " with contents" : ""));
+        const std::string path = folder + "/" + c.entry;
+        SetFolderModes(0777);
+        ASSERT_EQ(testsupport::RunInChildAsUser([&] {
+                      const bool made = ::mkdir(path.c_str(), 0777) == 0;
+                      return made && (!c.withContents || ::mkdir((path + "/in").c_str(), 0777) == 0) ? 0 : 1;
+                  }),
+                  0);
+        OwnWindow window;
+        process::WindowClassServer server(window);
+        ASSERT_TRUE(server.Register("VerrantSection")) << std::strerror(server.RegisterError());
+        process::UniqueFd connection;
+        EXPECT_EQ(process::WindowSocketDirectory().Probe({name, ::getpid()}, connection),
+                  process::SocketProbe::Connected);
+        EXPECT_EQ(fs::exists(path + "/in"), c.withContents);
+        server.Unregister();
+        fs::remove_all(path);
     }
 }
 

@@ -1,11 +1,9 @@
 #include "common/ui/shell/ServedWindowClass.h"
 
 #include "common/process/RuntimeDirectory.h"
-#include "platform/core/CodePage.h"
 #include "platform/core/MessageSink.h"
 
 #include <QSocketNotifier>
-#include <cstring>
 
 namespace shell {
 
@@ -17,7 +15,7 @@ void ReportUnregistered(int error) {
     const process::RuntimeDirectoryState state = process::ResolveSuiteRuntimeDirectory();
     const std::string folder = state.directory.empty() ? state.refusedPath : state.directory;
     AfxMessageBox(process::RuntimeFolderMessage(folder, u8"作業ﾃﾞｨﾚｸﾄﾘにｳｨﾝﾄﾞｳを登録できません",
-                                                platform::Utf8ToCp932(std::strerror(error))),
+                                                process::ErrorText(error)),
                   MB_OK | MB_ICONEXCLAMATION);
 }
 

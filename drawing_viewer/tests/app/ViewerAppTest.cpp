@@ -11,6 +11,7 @@
 #include "drawing_viewer/app/CZaphoApp.h"
 
 #include "common/process/ChildLauncher.h"
+#include "common/process/RuntimeDirectory.h"
 #include "drawing_viewer/app/ZaphoIds.h"
 #include "drawing_viewer/core/CMainDoc.h"
 #include "platform/core/CodePage.h"
@@ -55,6 +56,7 @@
 #include <regex>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zapho {
 namespace {
@@ -102,6 +104,24 @@ TEST_F(ViewerAppTest, AnIndexFromTheCommandLineShowsItsRedLineAtItsPaperPlaceAnd
     EXPECT_NE(app_->State().promptText.Find(CString(u8"ﾍﾟｰｼﾞ 2(2)")), -1);
     view->RouteCommand(32968); // next on the last page
     EXPECT_EQ(view->Page(), 1);
+}
+
+// The viewer took no look at the suite's runtime folder and ran in one of another user, where the
+// base menu, the editors and the analysis program name the folder and stop: now it stops alike.
+TEST_F(ViewerAppTest, AnotherUsersRuntimeFolderIsNamedAndTheViewerEndsWithAFailure) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can give a folder to another user";
+    }
+    const std::string suite = runtime_.File("verrant");
+    ASSERT_TRUE(fs::create_directory(suite));
+    ASSERT_EQ(::chown(suite.c_str(), 65534, 65534), 0);
+    EXPECT_FALSE(Start({CString(index_)}));
+    EXPECT_EQ(app_->m_pMainWnd, nullptr);
+    EXPECT_EQ(app_->ExitInstance(), process::kRuntimeDirectoryExitCode);
+    EXPECT_EQ(sink_->MessagesUtf8(),
+              std::vector<std::string>{
+                  suite + platform::Utf8(u8"\n作業ﾃﾞｨﾚｸﾄﾘを使用できません (他のﾕｰｻﾞｰのﾃﾞｨﾚｸﾄﾘです)")});
+    EXPECT_FALSE(fs::exists(program_.File("verrant/zapho.INI"))) << "the settings stay as they are";
 }
 
 TEST_F(ViewerAppTest, PrintingToPdfGivesOneSheetOfThePagesPaperPerPage) {

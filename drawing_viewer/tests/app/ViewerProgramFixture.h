@@ -26,6 +26,7 @@ class ViewerProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::TestApplication();
+        ::setenv("XDG_RUNTIME_DIR", runtime_.Path().c_str(), 1);
         // The program's settings folder lies in its directory: "<program>/verrant/zapho.INI".
         ::setenv("XDG_CONFIG_HOME", program_.Path().c_str(), 1);
         platform::DialogScript::Clear();
@@ -60,6 +61,7 @@ protected:
         return nullptr;
     }
 
+    testsupport::TempDir runtime_;
     testsupport::TempDir program_;
     testsupport::TempDir plots_;
     std::string index_;

@@ -33,6 +33,7 @@ std::string JapaneseLog(int count) {
 
 void AppTest::SetUp() {
     testsupport::TestApplication();
+    ::setenv("XDG_RUNTIME_DIR", runtime_.Path().c_str(), 1);
     // The program's settings folder lies in its directory: "<program>/verrant/wenux.INI".
     ::setenv("XDG_CONFIG_HOME", program_.Path().c_str(), 1);
     platform::DialogScript::Clear();

@@ -41,6 +41,7 @@ protected:
     // Named work files in the list directory (there should never be one).
     int WorkFileCount() const;
 
+    testsupport::TempDir runtime_;
     testsupport::TempDir lists_;
     testsupport::TempDir program_;
     std::unique_ptr<platform::RecordingSink> sink_;

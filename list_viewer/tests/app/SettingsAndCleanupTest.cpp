@@ -6,6 +6,7 @@
 #include "list_viewer/app/FontSampleBox.h"
 #include "list_viewer/app/WenuxIds.h"
 
+#include "common/process/RuntimeDirectory.h"
 #include "platform/core/ProfileFile.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/DialogScript.h"
@@ -20,11 +21,32 @@
 #include <QKeyEvent>
 #include <QWidget>
 #include <filesystem>
+#include <unistd.h>
 
 namespace wenux::test {
 namespace {
 
 using SettingsAndCleanup = AppTest;
+
+// The list viewer took no look at the suite's runtime folder and ran in one of another user, where
+// the base menu, the editors and the analysis program name the folder and stop: now it stops alike
+// and leaves its settings as they are.
+TEST_F(SettingsAndCleanup, AnotherUsersRuntimeFolderIsNamedAndTheViewerEndsWithAFailure) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can give a folder to another user";
+    }
+    const std::string suite = runtime_.File("verrant");
+    ASSERT_TRUE(std::filesystem::create_directory(suite));
+    ASSERT_EQ(::chown(suite.c_str(), 65534, 65534), 0);
+    EXPECT_FALSE(app_->InitInstance());
+    EXPECT_EQ(app_->m_pMainWnd, nullptr);
+    EXPECT_EQ(app_->ExitInstance(), process::kRuntimeDirectoryExitCode);
+    EXPECT_EQ(sink_->MessagesUtf8(),
+              std::vector<std::string>{
+                  suite + platform::Utf8(u8"\n作業ﾃﾞｨﾚｸﾄﾘを使用できません (他のﾕｰｻﾞｰのﾃﾞｨﾚｸﾄﾘです)")});
+    EXPECT_FALSE(std::filesystem::exists(program_.File("verrant/wenux.INI")))
+        << "the settings stay as they are";
+}
 
 TEST_F(SettingsAndCleanup, ViewsKeepTheirWorkFilesWithoutAnyNameBesideTheLists) {
     Start();

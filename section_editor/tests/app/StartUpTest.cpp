@@ -18,6 +18,7 @@
 #include "section_editor/app/ViewSettings.h"
 
 #include "common/process/BaseMenuExchange.h"
+#include "common/process/RuntimeDirectory.h"
 #include "common/ui/dialogs/CFileMyDialog.h"
 #include "common/ui/section/CNumberPropDlg.h"
 #include "common/ui/section/CTitleSettingDlg.h"
@@ -55,6 +56,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <sstream>
+#include <unistd.h>
 #include <utility>
 
 using section::PointKind;
@@ -276,6 +278,27 @@ TEST_F(MerdokAppTest, ASecondStartBringsTheRunningCopyForward) {
     EXPECT_EQ(copy.raised, 1);
     EXPECT_EQ(TheApp().m_pMainWnd, nullptr);
     closed_ = true;
+}
+
+// Given a runtime folder of another user the editor said its window could not be registered
+// ("(No such file or directory)") and ran on, where the base menu, the table editor and the
+// analysis program name the folder and stop: every program now stops alike.
+TEST_F(MerdokAppTest, AnotherUsersRuntimeFolderIsNamedAndTheEditorEndsWithAFailure) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can give a folder to another user";
+    }
+    const std::string suite = runtime_.File("verrant");
+    ASSERT_EQ(::chown(suite.c_str(), 65534, 65534), 0);
+    EXPECT_FALSE(Start({}));
+    EXPECT_EQ(TheApp().m_pMainWnd, nullptr);
+    EXPECT_EQ(TheApp().ExitInstance(), process::kRuntimeDirectoryExitCode);
+    closed_ = true;
+    EXPECT_EQ(
+        sink_->MessagesUtf8(),
+        std::vector<std::string>{suite + Utf8(u8"\n作業ﾃﾞｨﾚｸﾄﾘを使用できません (他のﾕｰｻﾞｰのﾃﾞｨﾚｸﾄﾘです)")});
+    EXPECT_FALSE(std::filesystem::exists(program_.File("verrant/MERDOK.INI")))
+        << "the settings stay as they are";
+    ASSERT_EQ(::chown(suite.c_str(), ::getuid(), ::getgid()), 0);
 }
 
 // A new document's window is captioned "新規" and its number, and takes the name it is saved
