@@ -12,6 +12,7 @@
 #include "platform/core/CFile.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWaitCursor.h"
+#include "platform/ui/KeptLineValidator.h"
 #include "platform/ui/QtText.h"
 
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
-#include <QValidator>
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -54,14 +54,16 @@ const QColor kFormColor(255, 255, 210);
 
 // What is typed into a slot must stay a path the system can open (its path limit). A character
 // CP932 cannot hold is taken as typed: dropping it would make another name without a word; the
-// name is refused when it is used.
-class SlotNameValidator : public QValidator {
+// name is refused when it is used. A pasted name is weighed by the line the slot keeps of it.
+class SlotNameValidator : public platform::KeptLineValidator {
 public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
+    explicit SlotNameValidator(QLineEdit& edit) : KeptLineValidator(edit) {}
+
+protected:
+    State ValidateKept(const QString& text) const override {
         CString bytes;
-        const bool fits = platform::FromQString(input, bytes) ? CFile::FitsPathLimit(bytes)
-                                                              : input.toUtf8().size() < PATH_MAX;
+        const bool fits = platform::FromQString(text, bytes) ? CFile::FitsPathLimit(bytes)
+                                                             : text.toUtf8().size() < PATH_MAX;
         return fits ? Acceptable : Invalid;
     }
 };
@@ -69,7 +71,7 @@ public:
 QLineEdit* MakeSlotEdit() {
     auto* edit = new QLineEdit;
     edit->setMaxLength(kSlotLengthLimit);
-    edit->setValidator(new SlotNameValidator(edit));
+    edit->setValidator(new SlotNameValidator(*edit));
     return edit;
 }
 

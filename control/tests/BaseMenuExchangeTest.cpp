@@ -8,6 +8,8 @@
 #include "common/process/WindowClassClient.h"
 #include "platform/core/CodePage.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
@@ -112,6 +114,18 @@ TEST_F(BaseMenuExchangeTest, SlotsTakeAnyPathUpToTheSystemLimitAndShowItsEnd) {
     EXPECT_EQ(edit->text(), nearlyFull + "ab");
     edit->insert("c");
     EXPECT_EQ(edit->text().size(), PATH_MAX - 1);
+
+    // A pasted name is weighed by its first line, all the slot keeps of it: further lines past
+    // the limit refuse it no more than they would have been kept; one line past it still does.
+    const QString kanji = QString::fromUtf8(reinterpret_cast<const char*>(u8"斜"));
+    const QString held = "/d/" + kanji.repeated(1300);
+    for (const QString& pasted : {".sec\n" + kanji.repeated(100), ".sec" + kanji.repeated(100)}) {
+        edit->setText(held);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        const QString kept = pasted.contains('\n') ? held + ".sec" : held;
+        EXPECT_TRUE(edit->text() == kept) << edit->text().right(8).toStdString();
+    }
 
     const std::string name = "/d/" + std::string(113, 'n') + ".sec";
     ASSERT_EQ(process::SetWindowClassText("VerrantControl", kMeasurementSlot, CString(name)),

@@ -51,7 +51,7 @@ void CStringInputDlg::CreateControls() {
     text->setEditable(true);
     text->setInsertPolicy(QComboBox::NoInsert);
     text->setMinimumContentsLength(40);
-    text->lineEdit()->setValidator(new TextByteValidator(kTextLimit, text));
+    text->lineEdit()->setValidator(new TextByteValidator(kTextLimit, *text->lineEdit()));
     layout->addWidget(Label(u8"文字列："), 0, 0);
     layout->addWidget(AddControl(kText, text), 0, 1, 1, 3);
     layout->addWidget(Label(u8"文字間隔(mm)："), 1, 0);

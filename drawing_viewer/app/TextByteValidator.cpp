@@ -5,12 +5,12 @@
 
 namespace zapho {
 
-TextByteValidator::TextByteValidator(int maxBytes, QObject* parent)
-    : QValidator(parent), maxBytes_(maxBytes) {}
+TextByteValidator::TextByteValidator(int maxBytes, QLineEdit& edit)
+    : KeptLineValidator(edit), maxBytes_(maxBytes) {}
 
-QValidator::State TextByteValidator::validate(QString& input, int& /*position*/) const {
+QValidator::State TextByteValidator::ValidateKept(const QString& text) const {
     CString bytes;
-    if (!platform::FromQString(input, bytes) || bytes.GetLength() > maxBytes_) {
+    if (!platform::FromQString(text, bytes) || bytes.GetLength() > maxBytes_) {
         return Invalid;
     }
     return Acceptable;

@@ -1,16 +1,18 @@
 #pragma once
 // Keeps a text field within a number of CP932 bytes (a double-byte character counts twice)
 // and refuses characters that CP932 cannot hold, since the drawing stores its texts in it.
+// A pasted text is weighed by the line the field keeps of it.
 
-#include <QValidator>
+#include "platform/ui/KeptLineValidator.h"
 
 namespace zapho {
 
-class TextByteValidator : public QValidator {
+class TextByteValidator : public platform::KeptLineValidator {
 public:
-    TextByteValidator(int maxBytes, QObject* parent);
+    TextByteValidator(int maxBytes, QLineEdit& edit);
 
-    State validate(QString& input, int& position) const override;
+protected:
+    State ValidateKept(const QString& text) const override;
 
 private:
     int maxBytes_;

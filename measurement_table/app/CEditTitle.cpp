@@ -1,6 +1,7 @@
 #include "measurement_table/app/CEditTitle.h"
 
 #include "measurement_table/app/CGridDlg1.h"
+#include "platform/ui/FirstLineKeeper.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WndWidget.h"
 
@@ -15,11 +16,13 @@ CEditTitle::CEditTitle(int index, QWidget* parent) : QLineEdit(parent), index_(i
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { KeepNameWidth(text); });
 }
 
-// A text the name field cannot hold is put back to the last one it could.
+// A text the name field cannot hold is put back to the last one it could. A pasted text is
+// weighed by the line the field keeps of it, which is what the field then holds.
 void CEditTitle::KeepNameWidth(const QString& text) {
+    const QString kept = platform::FirstLineKeeper::KeptText(*this, text, cursorPosition());
     CString bytes;
-    if (platform::FromQString(text, bytes) && bytes.GetLength() <= kMaxNameBytes) {
-        accepted_ = text;
+    if (platform::FromQString(kept, bytes) && bytes.GetLength() <= kMaxNameBytes) {
+        accepted_ = kept;
         return;
     }
     const QSignalBlocker quiet(this);

@@ -64,10 +64,17 @@ FirstLineKeeper::FirstLineKeeper(QLineEdit& edit) : QObject(&edit), edit_(edit) 
     Remember();
 }
 
+const FirstLineKeeper* FirstLineKeeper::Of(const QLineEdit& edit) {
+    for (const QObject* child : edit.children()) {
+        if (const auto* keeper = dynamic_cast<const FirstLineKeeper*>(child)) {
+            return keeper;
+        }
+    }
+    return nullptr;
+}
+
 void FirstLineKeeper::Attach(QLineEdit& edit) {
-    if (std::ranges::any_of(edit.children(), [](const QObject* child) {
-            return dynamic_cast<const FirstLineKeeper*>(child) != nullptr;
-        })) {
+    if (Of(edit)) {
         return;
     }
     auto* keeper = new FirstLineKeeper(edit);
@@ -79,6 +86,19 @@ void FirstLineKeeper::Attach(QLineEdit& edit) {
     // it lands and tells that before it puts its text in.
     connect(&edit, &QLineEdit::cursorPositionChanged, keeper, [keeper] { keeper->OnSelectionMoved(); });
     connect(&edit, &QLineEdit::selectionChanged, keeper, [keeper] { keeper->OnSelectionMoved(); });
+}
+
+QString FirstLineKeeper::KeptText(const QLineEdit& edit, const QString& text, qsizetype caret) {
+    const FirstLineKeeper* keeper = Of(edit);
+    if (!keeper || keeper->keeping_ || text == keeper->previous_ || !keeper->IsUsersChange()) {
+        return text;
+    }
+    const std::optional<Kept> kept = keeper->KeptOf(text, caret);
+    return kept ? kept->text : text;
+}
+
+QString FirstLineKeeper::KeptText(const QLineEdit& edit) {
+    return KeptText(edit, edit.text(), edit.cursorPosition());
 }
 
 void FirstLineKeeper::Remember() {
@@ -110,6 +130,10 @@ void FirstLineKeeper::OnTextChanged() {
     Remember();
 }
 
+bool FirstLineKeeper::IsUsersChange() const {
+    return !edit_.isRedoAvailable() && (edited_ || edit_.isUndoAvailable());
+}
+
 void FirstLineKeeper::KeepFirstLine() {
     // Undo and Redo go back to a text the edit held, a text the program set among them: it stays
     // whole. Every other change empties what Redo could bring back.
@@ -117,7 +141,7 @@ void FirstLineKeeper::KeepFirstLine() {
         return;
     }
     const QString entered = edit_.text();
-    const std::optional<Kept> kept = KeptOf(entered);
+    const std::optional<Kept> kept = KeptOf(entered, edit_.cursorPosition());
     if (!kept || kept->text == entered) {
         return;
     }
@@ -132,9 +156,9 @@ void FirstLineKeeper::KeepFirstLine() {
     edit_.setCursorPosition(static_cast<int>(kept->caret));
 }
 
-std::optional<FirstLineKeeper::Kept> FirstLineKeeper::KeptOf(const QString& entered) const {
+std::optional<FirstLineKeeper::Kept> FirstLineKeeper::KeptOf(const QString& entered, qsizetype caret) const {
     if (const std::optional<QStringView> putIn =
-            PutIn(previous_, selectionStart_, selectionEnd_, entered, edit_.cursorPosition())) {
+            PutIn(previous_, selectionStart_, selectionEnd_, entered, caret)) {
         const qsizetype lineEnd = FirstLineEnd(*putIn);
         if (lineEnd < 0) {
             return std::nullopt;

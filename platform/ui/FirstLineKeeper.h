@@ -13,7 +13,10 @@
 // with line ends unchanged, never cut into another name.
 //
 // Attached when the edit is first polished, after the program's own handlers of textChanged
-// were connected: those see the pasted text first and the kept one last.
+// were connected: those see the pasted text first and the kept one last. The edit's own checks
+// (its validator, which weighs a change before it goes in, and those handlers) judge what the
+// keeper will keep (KeptText): a paste whose first line fits is not refused for the lines the
+// keeper drops, as the single-line edit took such a paste.
 
 #include <QObject>
 #include <QString>
@@ -29,6 +32,14 @@ public:
     // Once per edit; the keeper goes with the edit.
     static void Attach(QLineEdit& edit);
 
+    // What the edit will hold of `text` with its caret at `caret` (its text now, or the one its
+    // validator weighs before the change goes in): the kept text when that is the user's change
+    // under way and it put in a line end, else `text` itself. A text the program sets is the
+    // program's and is judged whole, as are Undo and Redo, which the keeper leaves too.
+    static QString KeptText(const QLineEdit& edit, const QString& text, qsizetype caret);
+    // The same for the edit's text and caret now, for the program's handlers of textChanged.
+    static QString KeptText(const QLineEdit& edit);
+
 private:
     // The edit's text as the keeper leaves it, and where its caret then goes.
     struct Kept {
@@ -37,14 +48,19 @@ private:
     };
 
     explicit FirstLineKeeper(QLineEdit& edit);
+    static const FirstLineKeeper* Of(const QLineEdit& edit);
 
     // Takes the edit's text and selection as those the next change starts from.
     void Remember();
     void OnSelectionMoved();
     void OnTextChanged();
+    // Whether the change under way is one the keeper cuts: the user's (told by textEdited, or
+    // before that by the step it left to undo, where a set text leaves none), not Undo or Redo.
+    bool IsUsersChange() const;
     void KeepFirstLine();
-    // The text to keep in place of `entered`; nothing when the change put in no line end.
-    std::optional<Kept> KeptOf(const QString& entered) const;
+    // The text to keep in place of `entered` with the caret at `caret`; nothing when the change
+    // put in no line end.
+    std::optional<Kept> KeptOf(const QString& entered, qsizetype caret) const;
     // Changes the edit's text from `from` to `to` as one edit over the part that differs.
     void Replace(const QString& from, const QString& to);
 

@@ -5,6 +5,7 @@
 
 #include "common/ui/table/TableText.h"
 #include "platform/ui/CMenu.h"
+#include "platform/ui/FirstLineKeeper.h"
 #include "platform/ui/FlexGridView.h"
 #include "platform/ui/QtText.h"
 
@@ -400,8 +401,9 @@ void CGridDlg::OnChangeCellEdit() {
         return;
     }
     m_bChanged = TRUE;
+    // A pasted or dropped text is weighed by the line the edit keeps of it, which is stored.
     CString text;
-    if (!platform::FromQString(m_pCellEdit->text(), text)) {
+    if (!platform::FromQString(platform::FirstLineKeeper::KeptText(*m_pCellEdit), text)) {
         RefuseCellText(CString(u8"文字入力エラーです"));
         return;
     }

@@ -13,9 +13,12 @@
 #include "platform/ui/CFontDialog.h"
 #include "platform/ui/QtText.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QValidator>
 
 #include <cstring>
@@ -269,6 +272,36 @@ TEST_F(TextEditingTest, TheInputDialogRefusesWhatTheDrawingCannotHold) {
         dialog.OnCancel();
     });
     view_->AddStringData(1000, 1000);
+}
+
+// A pasted text is weighed by the line the field keeps of it: lines whose first one fits in the
+// 80 bytes go in up to that line end, with the text around the caret, although the whole text
+// would not fit; a line that does not fit is still refused, the field's text unchanged.
+TEST_F(TextEditingTest, APastedTextGoesInWhenItsFirstLineFitsTheDrawingsBytes) {
+    std::u8string held;
+    for (int i = 0; i < 38; ++i) {
+        held += u8"測";
+    }
+    const QString text = platform::ToQString(held.c_str());
+    const std::size_t before = view_->PageTexts().size();
+    AnswerWithOk([&](CDialog& dialog) {
+        QLineEdit* edit = TextCombo(dialog)->lineEdit();
+        TextCombo(dialog)->setEditText(text + QStringLiteral("Z"));
+        for (const char* pasted : {"ABCD", "ABCD\nE"}) {
+            edit->setCursorPosition(38);
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(edit->text(), text + QStringLiteral("Z")) << pasted;
+        }
+        edit->setCursorPosition(38);
+        QGuiApplication::clipboard()->setText(QStringLiteral("AB\nCDEFGH"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), text + QStringLiteral("ABZ"));
+        dialog.SetDlgItemText(CStringInputDlg::kSize, "2.5");
+    });
+    view_->AddStringData(1000, 1000);
+    ASSERT_EQ(view_->PageTexts().size(), before + 1);
+    EXPECT_EQ(platform::ToQString(view_->PageTexts().back()->m_text), text + QStringLiteral("ABZ"));
 }
 
 TEST_F(TextEditingTest, TheFontFaceChangesEveryFontOfTheDrawingAndMarksItModified) {

@@ -26,6 +26,7 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -141,6 +142,45 @@ TEST_F(TableDialogTest, PagesOverThePointsAndCreatesANamedPointButNeverTakesAnUn
     table->NameEdit(0)->setText(QString::fromUtf8(reinterpret_cast<const char*>(u8"計測点ＡＢＣＤ1")));
     table->NameEdit(0)->setText(QString::fromUtf8(reinterpret_cast<const char*>(u8"計測点ＡＢＣＤＥ")));
     EXPECT_EQ(Name(*table, 0), Utf8(u8"計測点ＡＢＣＤ1"));
+}
+
+// An input method's text put into the cell edit, as a drop's would be.
+void CommitToCell(CGridDlg1& table, const char* text) {
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8(text));
+    QApplication::sendEvent(table.CellEdit(), &commit);
+}
+
+// A pasted, dropped or input method's text is weighed by the line a cell or a point name keeps
+// of it: lines whose first one fits go in up to that line end, with the text around the caret,
+// although the whole text is past the cell's width or the name's 15 bytes; a line past them is
+// refused as before.
+TEST_F(TableDialogTest, APastedTextWhoseFirstLineFitsGoesInUpToItsLineEnd) {
+    dates_ = {{2006, 4, 1, 10, 0}};
+    AddPoint(0, "P1");
+    auto table = Open(CGridDlg1::kTwoDimensional);
+    table->ClickCellForTest(1, 6);
+    Type(*table, "15");
+    table->CellEdit()->setCursorPosition(1);
+    CommitToCell(*table, "0.\n99999999");
+    EXPECT_EQ(table->CellEdit()->text(), "10.5");
+    EXPECT_EQ(Cell(*table, 1, 6), "10.5");
+    EXPECT_EQ(sink_.MessageCount(), 0) << sink_.LastMessageUtf8();
+    CommitToCell(*table, "99999999");
+    EXPECT_EQ(sink_.LastMessageUtf8(), Utf8(u8"桁数オーバーです"));
+    EXPECT_EQ(table->CellEdit()->text(), "10.5");
+    EXPECT_EQ(Cell(*table, 1, 6), "10.5");
+
+    quilmo::CEditTitle* name = table->NameEdit(0);
+    name->setFocus();
+    name->setCursorPosition(2);
+    for (const char8_t* pasted : {u8"計測点ＡＢＣＤＥＦ", u8"-A\n計測点ＡＢＣＤＥＦ"}) {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(reinterpret_cast<const char*>(pasted)));
+        CtrlKey(name, Qt::Key_V);
+    }
+    EXPECT_EQ(Name(*table, 0), "P1-A");
+    Press(*table, IDC_GRID_BUTTON2);
+    EXPECT_EQ(points_[0]->Name(), CString("P1-A"));
 }
 
 TEST_F(TableDialogTest, OkStandsLeftOfCancelAtTheTablesRightEdge) {

@@ -1,5 +1,6 @@
 // A line edit holds one line, whoever made it: what the user pastes is taken up to its first
 // line end, as the single-line edit the programs were made on takes multi-line clipboard text.
+#include "platform/ui/KeptLineValidator.h"
 #include "testsupport/ui/Journey.h"
 #include "testsupport/ui/TestApplication.h"
 
@@ -137,6 +138,41 @@ TEST(SingleLineEditTest, AnEditableComboBoxTakesAPastedTextUpToItsFirstLineEnd) 
     // A point name all selected and replaced by lines that end as it does.
     ExpectPasteKeepsItsFirstLine(*edit, kPastes[2]);
     EXPECT_EQ(heard, Q(kPastes[2].held));
+}
+
+// At most four characters, as a field with a byte limit holds its text.
+class FourCharacters : public platform::KeptLineValidator {
+public:
+    explicit FourCharacters(QLineEdit& edit) : KeptLineValidator(edit) {}
+
+protected:
+    State ValidateKept(const QString& text) const override { return text.size() <= 4 ? Acceptable : Invalid; }
+};
+
+// A field's validator weighs what the edit keeps: a pasted or input method's text whose first
+// line fits goes in up to that line end, with the text around the selection, although the
+// whole text would not fit; a text whose first line does not fit is refused whole. A text the
+// program sets is judged whole: a stored name with a line end is not taken as fitting.
+TEST(SingleLineEditTest, AValidatorWeighsThePastedTextUpToItsFirstLineEnd) {
+    testsupport::TestApplication();
+    QLineEdit edit;
+    edit.setValidator(new FourCharacters(edit));
+    edit.show();
+    ASSERT_TRUE(testsupport::MakeActiveWindow(edit));
+    edit.setFocus();
+    for (const PutIn putIn : {PasteByKeys, CommitByInputMethod}) {
+        ExpectPasteKeepsItsFirstLine(edit, {u8"xy", 1, 0, u8"ab\n123456", u8"xaby"}, putIn);
+        ExpectPasteKeepsItsFirstLine(edit, {u8"xyz", 0, 2, u8"境界\r\n境界A-4", u8"境界z"}, putIn);
+        for (const char8_t* tooLong : {u8"abc", u8"abc\nd"}) {
+            edit.setText("xy");
+            edit.setCursorPosition(1);
+            putIn(edit, Q(tooLong));
+            EXPECT_EQ(edit.text(), "xy");
+        }
+    }
+    edit.setText("a\nbcd");
+    EXPECT_EQ(edit.text(), "a\nbcd");
+    EXPECT_FALSE(edit.hasAcceptableInput());
 }
 
 } // namespace
