@@ -81,6 +81,11 @@ int CSystemSettingDlg::DoModal() {
     return platform::DialogScript::Exec(*this) == IDOK ? IDOK : IDCANCEL;
 }
 
+void CSystemSettingDlg::SetTitleFile(const std::string& diskPath) {
+    titleFile_ = diskPath;
+    m_strTitleFile = CString(platform::Utf8ToCp932(diskPath));
+}
+
 BOOL CSystemSettingDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     if (!maxCount_.SubclassDlgItem(kMaxCount, this)) {
@@ -121,12 +126,15 @@ void CSystemSettingDlg::OnOK() {
     if (!IsAcceptableName(name)) {
         return;
     }
-    if (!platform::IsReadableFile(name) &&
+    const std::string onDisk =
+        name == m_strTitleFile && !titleFile_.empty() ? titleFile_ : platform::DiskName(name.str());
+    if (!platform::IsReadableFileOnDisk(onDisk.c_str()) &&
         AfxMessageBox(u8"指定ﾌｧｲﾙが見つかりません。\n新規に作成してもよろしいですか？",
                       MB_YESNO | MB_ICONQUESTION) != IDYES) {
         return;
     }
     m_strTitleFile = name;
+    titleFile_ = onDisk;
     m_nMaxCount = maxCount;
     m_nAutomatic = IsDlgButtonChecked(kAutomatic) != 0 ? 1 : 0;
     m_nMonochrome = IsDlgButtonChecked(kMonochrome) != 0 ? 1 : 0;

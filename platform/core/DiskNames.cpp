@@ -53,6 +53,13 @@ std::optional<std::string> SuiteName(std::string_view diskName) {
     return Utf8ToCp932Strict(diskName);
 }
 
+std::optional<std::string> StoredName(const std::string& diskName, std::string_view keptText) {
+    if (!keptText.empty() && DiskName(keptText) == diskName) {
+        return std::string(keptText);
+    }
+    return SuiteName(diskName);
+}
+
 std::string UnholdableNameMessage(std::string_view diskName) {
     const auto holdable = [](std::string_view name) { return SuiteName(name).has_value(); };
     // A name SuiteName refuses always has such a part; the file's name stands in otherwise.
@@ -91,8 +98,12 @@ std::string FullPathName(std::string_view cp932Path) {
 }
 
 DiskEntry EntryAt(const char* cp932Path) {
+    return EntryOnDisk(DiskName(cp932Path).c_str());
+}
+
+DiskEntry EntryOnDisk(const char* diskName) {
     struct stat info {};
-    if (::stat(DiskName(cp932Path).c_str(), &info) != 0) {
+    if (::stat(diskName, &info) != 0) {
         return DiskEntry::Missing;
     }
     if (S_ISREG(info.st_mode)) {
@@ -106,7 +117,11 @@ bool PathExists(const char* cp932Path) {
 }
 
 bool IsReadableFile(const char* cp932Path) {
-    return EntryAt(cp932Path) == DiskEntry::RegularFile && ::access(DiskName(cp932Path).c_str(), R_OK) == 0;
+    return IsReadableFileOnDisk(DiskName(cp932Path).c_str());
+}
+
+bool IsReadableFileOnDisk(const char* diskName) {
+    return EntryOnDisk(diskName) == DiskEntry::RegularFile && ::access(diskName, R_OK) == 0;
 }
 
 bool IsMissingDocument(const char* cp932Path) {
@@ -115,10 +130,13 @@ bool IsMissingDocument(const char* cp932Path) {
 }
 
 bool IsWritableFile(const char* cp932Path) {
-    const std::string name = DiskName(cp932Path);
+    return IsWritableFileOnDisk(DiskName(cp932Path).c_str());
+}
+
+bool IsWritableFileOnDisk(const char* diskName) {
     struct stat info {};
-    return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0222) != 0 &&
-           ::access(name.c_str(), W_OK) == 0;
+    return ::stat(diskName, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0222) != 0 &&
+           ::access(diskName, W_OK) == 0;
 }
 
 bool IsWritableDirectory(const char* cp932Path) {
@@ -132,7 +150,11 @@ bool IsListableDirectory(const char* cp932Path) {
 }
 
 int OpenRegularFile(const char* cp932Path, int flags, mode_t mode) {
-    const int fd = ::open(DiskName(cp932Path).c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode);
+    return OpenRegularFileOnDisk(DiskName(cp932Path).c_str(), flags, mode);
+}
+
+int OpenRegularFileOnDisk(const char* diskName, int flags, mode_t mode) {
+    const int fd = ::open(diskName, flags | O_NONBLOCK | O_CLOEXEC, mode);
     if (fd < 0) {
         return -1;
     }
@@ -154,7 +176,11 @@ int OpenRegularFile(const char* cp932Path, int flags, mode_t mode) {
 }
 
 std::optional<std::string> ReadRegularFile(const char* cp932Path) {
-    const int fd = OpenRegularFile(cp932Path, O_RDONLY);
+    return ReadRegularFileOnDisk(DiskName(cp932Path).c_str());
+}
+
+std::optional<std::string> ReadRegularFileOnDisk(const char* diskName) {
+    const int fd = OpenRegularFileOnDisk(diskName, O_RDONLY);
     if (fd < 0) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "SafeFileWriter.h"
 
+#include "platform/core/CodePage.h"
 #include "platform/core/DiskNames.h"
 
 #include <cerrno>
@@ -407,12 +408,12 @@ void RemoveIfSet(std::string& path) {
 
 // A save never replaces what the user may not write: a read-only file, or a directory, FIFO,
 // socket or device that happens to carry the document's name.
-int TargetRefusal(const char* targetPath) {
-    switch (platform::EntryAt(targetPath)) {
+int TargetRefusal(const std::string& osTarget) {
+    switch (platform::EntryOnDisk(osTarget.c_str())) {
     case platform::DiskEntry::Missing:
         return 0;
     case platform::DiskEntry::RegularFile:
-        return platform::IsWritableFile(targetPath) ? 0 : EACCES;
+        return platform::IsWritableFileOnDisk(osTarget.c_str()) ? 0 : EACCES;
     case platform::DiskEntry::Directory:
         return EISDIR;
     case platform::DiskEntry::Special:
@@ -425,6 +426,13 @@ int TargetRefusal(const char* targetPath) {
 
 SafeFileWriter::SafeFileWriter(const char* targetPath)
     : targetPath_(targetPath), osTarget_(CFile::OsPath(targetPath)), sync_(&::fsync) {}
+
+SafeFileWriter::SafeFileWriter(const CString& shownPath, const std::string& diskTarget)
+    : targetPath_(shownPath), osTarget_(diskTarget), sync_(&::fsync) {}
+
+SafeFileWriter SafeFileWriter::OnDisk(const std::string& diskTarget) {
+    return SafeFileWriter(CString(Utf8ToCp932(diskTarget)), diskTarget);
+}
 
 SafeFileWriter::~SafeFileWriter() {
     Abandon();
@@ -442,7 +450,7 @@ int SafeFileWriter::Create(CFileException* error) {
     if (fd_ >= 0) {
         return fd_;
     }
-    if (int refusal = TargetRefusal(targetPath_)) {
+    if (int refusal = TargetRefusal(osTarget_)) {
         if (error) {
             *error = CFileException(CFileException::OsErrorToException(refusal), refusal, targetPath_);
         }
@@ -627,8 +635,9 @@ void SafeFileWriter::RemoveLeftovers() const {
     ::closedir(listing);
 }
 
-bool WriteFileSafely(const char* path, std::string_view bytes) {
-    SafeFileWriter writer(path);
+namespace {
+
+bool WriteThrough(SafeFileWriter& writer, std::string_view bytes) {
     int fd = writer.Create();
     if (fd < 0) {
         return false;
@@ -646,6 +655,18 @@ bool WriteFileSafely(const char* path, std::string_view bytes) {
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool WriteFileSafely(const char* path, std::string_view bytes) {
+    SafeFileWriter writer(path);
+    return WriteThrough(writer, bytes);
+}
+
+bool WriteFileSafelyOnDisk(const std::string& diskPath, std::string_view bytes) {
+    SafeFileWriter writer = SafeFileWriter::OnDisk(diskPath);
+    return WriteThrough(writer, bytes);
 }
 
 int CreateWorkFile(const char* directory) {

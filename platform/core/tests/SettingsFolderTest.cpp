@@ -49,10 +49,10 @@ TEST_F(SettingsFolderTest, TheProgramsSettingsFileIsTheUsersSeededFromTheOneBesi
             fs::create_directory(config_.File("verrant"));
             config_.Write("verrant/torvan.INI", c.userBefore);
         }
-        CString directory(program_.Slash().c_str());
-        CString name("torvan");
-        const CString path = platform::ProgramProfilePath(directory, name, CString());
-        EXPECT_EQ(path.str(), UserFile("torvan.INI"));
+        std::string directory = program_.Slash();
+        std::string name = "torvan";
+        const std::string path = platform::ProgramProfilePath(directory, name, std::string());
+        EXPECT_EQ(path, UserFile("torvan.INI"));
         EXPECT_EQ(config_.Read("verrant/torvan.INI"), c.expected);
         struct stat info {};
         ASSERT_EQ(::stat(config_.File("verrant").c_str(), &info), 0);
@@ -71,7 +71,7 @@ TEST_F(SettingsFolderTest, WithoutXdgConfigHomeTheFolderIsInTheHomeConfigFolder)
     for (const char* config : {"", "relative/config"}) {       // unset, and a relative one (ignored)
         SCOPED_TRACE(config);
         ::setenv("XDG_CONFIG_HOME", config, 1);
-        EXPECT_EQ(platform::SettingsFolder().str(), home.File(".config/verrant/"));
+        EXPECT_EQ(platform::SettingsFolder(), home.File(".config/verrant/"));
         EXPECT_TRUE(fs::is_directory(home.File(".config/verrant")));
     }
     ::setenv("HOME", savedHome.c_str(), 1);
@@ -79,29 +79,29 @@ TEST_F(SettingsFolderTest, WithoutXdgConfigHomeTheFolderIsInTheHomeConfigFolder)
 
 TEST_F(SettingsFolderTest, AConfigHomeEndingInSlashesNamesItsFolderWithOneSlash) {
     ::setenv("XDG_CONFIG_HOME", (config_.Path().string() + "//").c_str(), 1);
-    EXPECT_EQ(platform::SettingsFolder().str(), config_.Path().string() + "/verrant/");
+    EXPECT_EQ(platform::SettingsFolder(), config_.Path().string() + "/verrant/");
 }
 
 TEST_F(SettingsFolderTest, AStateFileBesideTheProgramBecomesTheUsersOthersStay) {
     program_.Write("title.idx", "OLD\r\n");
-    const CString programDir(program_.Slash().c_str());
-    EXPECT_EQ(platform::SettingsFileFor(programDir + "title.idx", programDir).str(), UserFile("title.idx"));
+    const std::string programDir = program_.Slash();
+    EXPECT_EQ(platform::SettingsFileFor(programDir + "title.idx", programDir), UserFile("title.idx"));
     EXPECT_EQ(config_.Read("verrant/title.idx"), "OLD\r\n");
-    const CString elsewhere((program_.Slash() + "sub/title.idx").c_str());
+    const std::string elsewhere = program_.Slash() + "sub/title.idx";
     EXPECT_EQ(platform::SettingsFileFor(elsewhere, programDir), elsewhere);
 }
 
 TEST_F(SettingsFolderTest, AFifoBesideTheProgramSeedsNothingAndNeverBlocks) {
     ASSERT_EQ(::mkfifo(program_.File("zapho.INI").c_str(), 0600), 0);
-    const CString path = platform::SettingsFile("zapho.INI", CString(program_.Slash().c_str()));
-    EXPECT_EQ(path.str(), UserFile("zapho.INI"));
+    const std::string path = platform::SettingsFile("zapho.INI", program_.Slash());
+    EXPECT_EQ(path, UserFile("zapho.INI"));
     EXPECT_FALSE(fs::exists(UserFile("zapho.INI")));
 }
 
 TEST_F(SettingsFolderTest, AFailedSettingsWriteIsToldOnceNamingTheFile) {
     program_.Write("not-a-folder", "");
     const std::string path = program_.File("not-a-folder/wenux.INI");
-    const platform::ProfileFile settings(CString(path.c_str()));
+    const platform::ProfileFile settings(path);
     EXPECT_FALSE(settings.WriteString("List Screen", "Height", "-12"));
     EXPECT_FALSE(settings.WriteString("List Screen", "Width", "0"));
     ASSERT_EQ(sink_.MessageCount(), 1);

@@ -80,7 +80,7 @@ protected:
         // The program's settings folder lies in its directory: "<program>/verrant/MERDOK.INI".
         ::setenv("XDG_CONFIG_HOME", program_.Path().c_str(), 1);
         sink_ = std::make_unique<platform::RecordingSink>();
-        TheApp().SetProgramDirectory(CString(program_.Slash().c_str()), "MERDOK");
+        TheApp().SetProgramDirectory(program_.Slash(), "MERDOK");
         baseMenu_ = std::make_unique<process_test::FakeBaseMenu>();
         ASSERT_TRUE(baseMenu_->Start());
         baseMenu_->SetSlot(process::kSectionModelSlot, CString("/d/old.sec"));
@@ -387,7 +387,7 @@ TEST_F(MerdokAppTest, ASavedNewModelComesFirstInTheRecentFilesAndARefusedSaveAdd
     ASSERT_EQ(TheApp().RecentFiles().GetSize(), 1);
     EXPECT_EQ(platform::Cp932ToUtf8(TheApp().RecentFiles()[0].str()), created);
     EXPECT_EQ(Close(), 0);
-    const platform::ProfileFile settings(CString(program_.File("verrant/MERDOK.INI")));
+    const platform::ProfileFile settings(program_.File("verrant/MERDOK.INI"));
     EXPECT_EQ(platform::Cp932ToUtf8(settings.GetString("Recent File List", "File1").str()), created);
 }
 
@@ -534,7 +534,7 @@ TEST_F(MerdokAppTest, BoundaryButtonsTakeTheColourChosenForTheirPoints) {
     });
     view->OnCmdMsg(ID_VIEW_PROPERTIES, CN_COMMAND, nullptr);
     const COLORREF chosen = view->m_display.points[kPointUnder].color;
-    ASSERT_NE(chosen, DefaultViewSettings(CString()).display.points[kPointUnder].color);
+    ASSERT_NE(chosen, DefaultViewSettings(std::string()).display.points[kPointUnder].color);
     shell::CComboToolBar& bar = dynamic_cast<CMainFrame*>(TheApp().m_pMainWnd)->EditBar();
     const QImage image =
         bar.Bar()->actions().at(bar.CommandToIndex(ID_DRAW_UNDER_BOUND_POINT))->icon().pixmap(24).toImage();
