@@ -6,12 +6,14 @@
 #include "platform/core/ProfileFile.h"
 #include "platform/core/RecordingSink.h"
 
+#include "testsupport/FileBytes.h"
 #include "testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 
@@ -73,6 +75,46 @@ TEST_F(SettingsFolderTest, WithoutXdgConfigHomeTheFolderIsInTheHomeConfigFolder)
         ::setenv("XDG_CONFIG_HOME", config, 1);
         EXPECT_EQ(platform::SettingsFolder(), home.File(".config/verrant/"));
         EXPECT_TRUE(fs::is_directory(home.File(".config/verrant")));
+    }
+    ::setenv("HOME", savedHome.c_str(), 1);
+}
+
+// HOME and XDG_CONFIG_HOME are the system's names: a folder CP932 cannot hold ("é") is used as
+// itself, never as its CP932 text ("?"), which names another folder that may be there.
+TEST_F(SettingsFolderTest, AHomeOrConfigHomeCp932CannotHoldKeepsTheSettingsThere) {
+    testsupport::TempDir base("settings-unheld");
+    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    struct Case {
+        const char* what;
+        const char* variable;
+        const char8_t* folder;     // the variable's folder in base
+        const char* spelled;       // that folder as CP932 shows it, made with settings of its own
+        const char* settingsBelow; // the settings folder below the variable's folder
+    };
+    const Case cases[] = {
+        {"home", "HOME", u8"homé", "hom?", ".config/verrant/"},
+        {"configuration home", "XDG_CONFIG_HOME", u8"cfgé", "cfg?", "verrant/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = base.MakeDirectory(platform::Utf8(c.folder));
+        const std::string spelledSettings = base.File(std::string(c.spelled) + "/" + c.settingsBelow);
+        fs::create_directories(spelledSettings);
+        base.Write(std::string(c.spelled) + "/" + c.settingsBelow + "torvan.INI",
+                   "[Title]\r\nFile=spelled.idx\r\n");
+        ::unsetenv("XDG_CONFIG_HOME");
+        ::setenv(c.variable, folder.c_str(), 1);
+
+        const std::string path = platform::SettingsFile("torvan.INI", program_.Slash());
+        EXPECT_EQ(path, folder + "/" + c.settingsBelow + "torvan.INI");
+        EXPECT_EQ(platform::ProfileFile(path).GetString("Title", "File", "none"), "");
+        EXPECT_TRUE(platform::ProfileFile(path).WriteString("Title", "File", "mine.idx"));
+        // The next start finds what this one kept.
+        const platform::ProfileFile next(platform::SettingsFile("torvan.INI", program_.Slash()));
+        EXPECT_EQ(next.GetString("Title", "File", "none"), "mine.idx");
+        EXPECT_EQ(sink_.MessageCount(), 0);
+        EXPECT_EQ(testsupport::ReadBytes(spelledSettings + "torvan.INI"), "[Title]\r\nFile=spelled.idx\r\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(spelledSettings), fs::directory_iterator()), 1);
     }
     ::setenv("HOME", savedHome.c_str(), 1);
 }
