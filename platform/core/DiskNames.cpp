@@ -15,13 +15,19 @@ namespace platform {
 
 namespace {
 
+// The working directory on disk; empty when it is gone.
+std::string WorkingDirectoryOnDisk() {
+    const std::unique_ptr<char, decltype(&std::free)> working(::getcwd(nullptr, 0), &std::free);
+    return working && working.get()[0] == '/' ? std::string(working.get()) : std::string();
+}
+
 // The working directory as the suite names it; nothing when it is gone or CP932 cannot hold it.
 std::optional<std::string> WorkingDirectory() {
-    const std::unique_ptr<char, decltype(&std::free)> working(::getcwd(nullptr, 0), &std::free);
-    if (!working || working.get()[0] != '/') {
+    const std::string working = WorkingDirectoryOnDisk();
+    if (working.empty()) {
         return std::nullopt;
     }
-    return SuiteName(working.get());
+    return SuiteName(working);
 }
 
 // Appends one step of a relative name to a full directory name. The working directory is
@@ -77,6 +83,17 @@ std::string PathInFolder(std::string_view folder, std::string_view entry) {
     path += '/';
     path += entry;
     return path;
+}
+
+std::string WorkingFolderForChoosing() {
+    std::string folder = WorkingDirectoryOnDisk();
+    while (!folder.empty()) {
+        if (std::optional<std::string> held = SuiteName(folder)) {
+            return held->back() == '/' ? *held : *held + "/";
+        }
+        folder.erase(std::max<std::size_t>(folder.find_last_of('/'), 1));
+    }
+    return folder;
 }
 
 std::string FullPathName(std::string_view cp932Path) {

@@ -43,6 +43,13 @@ std::string PathInFolder(std::string_view folder, std::string_view entry);
 // one whose working directory is gone or not holdable in CP932, is returned as it is.
 std::string FullPathName(std::string_view cp932Path);
 
+// The folder a chooser of the suite's files starts in when it is given none: the working
+// directory as the suite names it, with a trailing '/'. The working directory is the system's
+// name: when CP932 cannot hold it, its CP932 text would be another folder, and no file in it
+// could be named anyway, so the nearest folder above it that CP932 holds is taken. Empty when
+// the working directory is gone.
+std::string WorkingFolderForChoosing();
+
 enum class DiskEntry { Missing, RegularFile, Directory, Special };
 
 // What the path names, following symbolic links.
