@@ -86,6 +86,11 @@ TEST(InputFileNamesTest, DataDirectoryLiesBesideABinDirectory) {
     EXPECT_STREQ(DataDirectoryBesideProgram("/opt/app/BIN"), "/opt/app/data/");
     EXPECT_TRUE(DataDirectoryBesideProgram("/opt/xbin/").IsEmpty());
     EXPECT_TRUE(DataDirectoryBesideProgram("bin/").IsEmpty());
+    // The program directory is the system's name: a data directory CP932 cannot hold ("é") has
+    // no suite name (its CP932 text "jos?" would be another folder), so none is given.
+    EXPECT_STREQ(DataDirectoryBesideProgram(Utf8(u8"/opt/解析/bin/")),
+                 platform::Utf8ToCp932(Utf8(u8"/opt/解析/data/")).c_str());
+    EXPECT_TRUE(DataDirectoryBesideProgram(Utf8(u8"/opt/josé/bin/")).IsEmpty());
 }
 
 TEST(SloReferencesTest, ReadsTheReferencesOfTheFirstFourLines) {
