@@ -145,6 +145,10 @@ void CSystemSettingDlg::OnOK() {
 void CSystemSettingDlg::OnBrowse() {
     CString current;
     GetDlgItemText(kFile, current);
+    // The shown text of a list CP932 cannot hold names another folder: the browse starts elsewhere.
+    if (current == m_strTitleFile && !platform::SuiteName(titleFile_)) {
+        current.Empty();
+    }
     const CString filter(u8"文字列一覧ﾌｧｲﾙ (*.idx) |*.idx||");
     const CString title(u8"参照");
     CFileDialog dialog(TRUE, nullptr, current.GetString(), OFN_HIDEREADONLY, filter.GetString(), this);

@@ -92,6 +92,10 @@ BOOL CTitleSettingDlg::OnInitDialog() {
 void CTitleSettingDlg::OnBrowse() {
     CString path;
     GetDlgItemText(kPath, path);
+    // The shown text of a list CP932 cannot hold names another folder: the browse starts elsewhere.
+    if (path == m_strPath && !platform::SuiteName(titleFile_)) {
+        path.Empty();
+    }
     const CString filter(kTitleFilter);
     CFileMyDialog dialog(TRUE, nullptr, path.IsEmpty() ? nullptr : path.GetString(), OFN_HIDEREADONLY,
                          filter.GetString(), this);
