@@ -193,11 +193,7 @@ int OpenRegularFileOnDisk(const char* diskName, int flags, mode_t mode) {
 }
 
 std::optional<std::string> ReadRegularFile(const char* cp932Path) {
-    return ReadRegularFileOnDisk(DiskName(cp932Path).c_str());
-}
-
-std::optional<std::string> ReadRegularFileOnDisk(const char* diskName) {
-    const int fd = OpenRegularFileOnDisk(diskName, O_RDONLY);
+    const int fd = OpenRegularFile(cp932Path, O_RDONLY);
     if (fd < 0) {
         return std::nullopt;
     }

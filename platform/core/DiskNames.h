@@ -90,6 +90,5 @@ int OpenRegularFileOnDisk(const char* diskName, int flags, mode_t mode = 0666);
 // The whole contents of a regular file opened as OpenRegularFile opens it; nothing when it
 // cannot be opened or read.
 std::optional<std::string> ReadRegularFile(const char* cp932Path);
-std::optional<std::string> ReadRegularFileOnDisk(const char* diskName);
 
 } // namespace platform
