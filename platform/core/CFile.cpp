@@ -72,9 +72,10 @@ BOOL CFile::OpenOnDisk(const std::string& diskName, UINT openFlags, CFileExcepti
     const CString shown(platform::Utf8ToCp932(diskName));
     const int fd = platform::OpenRegularFileOnDisk(diskName.c_str(), OpenFlagsToPosix(openFlags));
     if (fd < 0) {
+        const int osError = errno;
         SetFilePath(shown);
         if (error) {
-            *error = CFileException(CFileException::OsErrorToException(errno), errno, shown);
+            *error = CFileException(CFileException::OsErrorToException(osError), osError, shown);
         }
         return FALSE;
     }
