@@ -252,7 +252,7 @@ protected:
     void SectionEditor(InstalledSuite& suite) {
         const fs::path sec = folder_ / reinterpret_cast<const char*>(u8"本線.sec");
         merdok::CMerdokApp app;
-        app.SetProgramDirectory(Cp932Of(suite.Bin()), "MERDOK");
+        app.SetProgramDirectory(suite.Bin().string(), "MERDOK");
         testsupport::ProgramRun run(app);
         ASSERT_TRUE(run.Start());
         CFrameWnd& frame = *run.MainFrame();
@@ -325,7 +325,7 @@ protected:
     void AnalysisProgram(InstalledSuite& suite) {
         const fs::path slo = folder_ / reinterpret_cast<const char*>(u8"本線.slo");
         torvan::CTorvanApp app;
-        app.SetProgramDirectory(Cp932Of(suite.Bin()) + "/", "torvan");
+        app.SetProgramDirectory(suite.Bin().string() + "/", "torvan");
         testsupport::ProgramRun run(app);
         ASSERT_TRUE(
             run.Start({"@", Cp932Of(slo), Cp932Of(folder_ / reinterpret_cast<const char*>(u8"本線.sec")),
@@ -402,7 +402,7 @@ protected:
     // ZAPHO shows the drawing of the run and prints it to a PDF file.
     void DrawingViewer(InstalledSuite& suite) {
         zapho::CZaphoApp app;
-        app.SetProgramDirectory(Cp932Of(suite.Bin()), "zapho");
+        app.SetProgramDirectory(suite.Bin().string(), "zapho");
         testsupport::ProgramRun run(app);
         const fs::path index = OnlyFile(folder_, ".p00");
         ASSERT_EQ(viewerArguments_.size(), 3U);
@@ -443,7 +443,7 @@ protected:
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(testsupport::ReadCp932(log.string()).exitCode, 0);
         wenux::CWenuxApp app;
-        app.SetProgramDirectory(Cp932Of(suite.Bin()), "wenux");
+        app.SetProgramDirectory(suite.Bin().string(), "wenux");
         testsupport::ProgramRun run(app);
         ASSERT_TRUE(run.Start());
         CFrameWnd& frame = *run.MainFrame();

@@ -94,7 +94,7 @@ PlotParameters::PlotParameters()
     : modelScale(kUnsetDouble), dispScale(kUnsetDouble), modelPos{kUnsetDouble, kUnsetDouble},
       axisPos{kUnsetDouble, kUnsetDouble}, scalePos{kUnsetDouble, kUnsetDouble} {}
 
-ViewSettings DefaultViewSettings(const CString& moduleDirectory) {
+ViewSettings DefaultViewSettings(const std::string& moduleDirectory) {
     ViewSettings settings;
     for (int i = 0; i < kNumberItems; ++i) {
         settings.display.numbers[i] = section::DefaultNumberStyle(kNumberDefaults[i]);
@@ -109,7 +109,8 @@ ViewSettings DefaultViewSettings(const CString& moduleDirectory) {
     return settings;
 }
 
-void LoadViewSettings(const CString& profilePath, const CString& moduleDirectory, ViewSettings& settings) {
+void LoadViewSettings(const std::string& profilePath, const std::string& moduleDirectory,
+                      ViewSettings& settings) {
     settings = DefaultViewSettings(moduleDirectory);
     const SectionProfile profile{profilePath};
     profile.ReadStyles(kNumberSections, settings.display.numbers);
@@ -118,7 +119,7 @@ void LoadViewSettings(const CString& profilePath, const CString& moduleDirectory
     ReadOtherSettings(profile, settings);
 }
 
-void SaveViewSettings(const CString& profilePath, const ViewSettings& settings) {
+void SaveViewSettings(const std::string& profilePath, const ViewSettings& settings) {
     const SectionProfile profile{profilePath, true};
     profile.WriteStyles(kNumberSections, settings.display.numbers);
     profile.WriteStyles(kLineSections, settings.display.lines);
@@ -178,7 +179,7 @@ PlotStyle ToPlotStyle(const DisplaySettings& display) {
 }
 
 ViewSettings& ProgramViewSettings() {
-    static ViewSettings settings = DefaultViewSettings(CString());
+    static ViewSettings settings = DefaultViewSettings(std::string());
     return settings;
 }
 

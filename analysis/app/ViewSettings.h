@@ -73,11 +73,12 @@ struct ViewSettings : shell::SectionSystemSettings {
 };
 
 // Every default; the title file lies in moduleDirectory (ending in '/').
-ViewSettings DefaultViewSettings(const CString& moduleDirectory);
+ViewSettings DefaultViewSettings(const std::string& moduleDirectory);
 // Defaults, then whatever the settings file holds that can be read.
-void LoadViewSettings(const CString& profilePath, const CString& moduleDirectory, ViewSettings& settings);
+void LoadViewSettings(const std::string& profilePath, const std::string& moduleDirectory,
+                      ViewSettings& settings);
 // Writes every key, keeping all other bytes of the file.
-void SaveViewSettings(const CString& profilePath, const ViewSettings& settings);
+void SaveViewSettings(const std::string& profilePath, const ViewSettings& settings);
 
 // What a plotted sheet takes from the settings: the same the drawing run without a window
 // reads from the settings file (model/PlotProfile.h).

@@ -1,5 +1,6 @@
 #include "analysis/core/PlotProfile.h"
 
+#include "platform/core/DiskNames.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/ProfileFile.h"
 
@@ -24,7 +25,7 @@ const CString kMissing("\x01");
 
 class ProfileReader {
 public:
-    explicit ProfileReader(const CString& path) : file_(path) {}
+    explicit ProfileReader(const CString& path) : file_(platform::DiskName(path.str())) {}
 
     void Int(const char* section, const char* key, int& value) const {
         const CString text = file_.GetString(section, key, kMissing);

@@ -1,6 +1,5 @@
 #include "SolverLibrary.h"
 
-#include "platform/core/CFile.h"
 #include "platform/core/ModulePath.h"
 
 #include <dlfcn.h>
@@ -11,20 +10,20 @@ SolverLibrary::~SolverLibrary() {
     Unload();
 }
 
-bool SolverLibrary::Load(const CString& fallbackPath) {
+bool SolverLibrary::Load(const std::string& fallbackPath) {
     Unload();
-    CString directory = platform::ModuleDirectory();
-    if (!directory.IsEmpty()) {
+    const std::string directory = platform::ModuleDirectory();
+    if (!directory.empty()) {
         if (LoadFrom(directory + "/" + kFileName) || LoadFrom(directory + "/../lib/" + kFileName)) {
             return true;
         }
     }
-    return !fallbackPath.IsEmpty() && LoadFrom(fallbackPath);
+    return !fallbackPath.empty() && LoadFrom(fallbackPath);
 }
 
-bool SolverLibrary::LoadFrom(const CString& path) {
+bool SolverLibrary::LoadFrom(const std::string& path) {
     // Only a path: a bare name would let the loader search the system directories.
-    void* handle = ::dlopen(CFile::OsPath(path).c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         return false;
     }
@@ -45,7 +44,7 @@ void SolverLibrary::Unload() {
     }
     handle_ = nullptr;
     entry_ = nullptr;
-    loadedPath_.Empty();
+    loadedPath_.clear();
 }
 
 } // namespace torvan

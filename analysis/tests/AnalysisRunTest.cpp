@@ -253,7 +253,7 @@ TEST(SolverLibraryTest, LoadsTheGivenLibraryWhenNoneLiesBesideTheProgram) {
     torvan::SolverLibrary library;
     ASSERT_TRUE(library.Load(KALIPE_LIBRARY_PATH));
     EXPECT_NE(library.Entry(), nullptr);
-    EXPECT_EQ(library.LoadedPath(), CString(KALIPE_LIBRARY_PATH));
+    EXPECT_EQ(library.LoadedPath(), std::string(KALIPE_LIBRARY_PATH));
     // A file that is no library, or none at all, leaves no entry point behind.
     EXPECT_FALSE(library.Load((fs::path(VERRANT_SOURCE_DIR) / "data" / "sample.slo").c_str()));
     EXPECT_EQ(library.Entry(), nullptr);

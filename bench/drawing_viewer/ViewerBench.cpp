@@ -73,7 +73,7 @@ public:
         App();
         // Its settings go to the temporary directory's "verrant/", never the user's.
         ::setenv("XDG_CONFIG_HOME", std::filesystem::temp_directory_path().c_str(), 1);
-        app_.SetProgramDirectory(CString(std::filesystem::temp_directory_path().string()), "zapho-bench");
+        app_.SetProgramDirectory(std::filesystem::temp_directory_path().string(), "zapho-bench");
         app_.InitInstance();
         app_.m_pMainWnd->GetWidget()->resize(1920, 1080);
         QApplication::processEvents();

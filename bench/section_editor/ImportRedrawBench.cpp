@@ -192,7 +192,7 @@ using merdok::CBlockView;
 void BM_RedrawAfterImport(benchmark::State& state) {
     testsupport::OffscreenApplication("merdok_import_bench");
     platform::RecordingSink sink;
-    merdok::ProgramViewSettings() = merdok::DefaultViewSettings(CString());
+    merdok::ProgramViewSettings() = merdok::DefaultViewSettings(std::string());
     merdok::ProgramViewSettings().display.numbers[merdok::kNumberNode].draw =
         static_cast<int>(state.range(0));
     SetLargeLimits();

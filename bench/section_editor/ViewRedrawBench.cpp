@@ -58,7 +58,7 @@ using merdok::CBlockView;
 void BM_FullRedrawOfTenThousandPoints(benchmark::State& state) {
     testsupport::OffscreenApplication("merdok_view_bench");
     platform::RecordingSink sink;
-    merdok::ProgramViewSettings() = merdok::DefaultViewSettings(CString());
+    merdok::ProgramViewSettings() = merdok::DefaultViewSettings(std::string());
     for (section::NumberStyle& number : merdok::ProgramViewSettings().display.numbers) {
         number.draw = 1; // every label
     }

@@ -2,6 +2,7 @@
 
 #include "common/records/CTextFile.h"
 #include "common/records/FileMessage.h"
+#include "platform/core/DiskNames.h"
 #include "platform/core/MessageSink.h"
 #include "platform/core/ModulePath.h"
 #include "platform/core/NumberFormat.h"
@@ -10,7 +11,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
-#include <sys/stat.h>
 
 IMPLEMENT_DYNAMIC(CDxfColorPalette, CObject)
 
@@ -19,11 +19,6 @@ namespace {
 const char8_t kPaletteError[] = u8"ｶﾗｰﾊﾟﾚｯﾄﾌｧｲﾙ(color.pal)読み込みｴﾗｰのため、ﾃﾞﾌｫﾙﾄが設定されます";
 constexpr int kLineBufferSize = 82;
 constexpr double kDefaultScale = 4.0;
-
-bool FileExists(const char* path) {
-    struct stat info;
-    return ::stat(CFile::OsPath(path).c_str(), &info) == 0;
-}
 
 // A channel must be a plain decimal 0..255, blanks around it allowed.
 bool ParseChannel(const char* begin, const char* end, int& value) {
@@ -54,19 +49,19 @@ CDxfColorPalette::CDxfColorPalette() {
 }
 
 int CDxfColorPalette::LoadColorPalette() {
-    CString directory = platform::ModuleDirectory();
-    if (directory.IsEmpty()) {
+    const std::string directory = platform::ModuleDirectory();
+    if (directory.empty()) {
         return 0;
     }
     return LoadColorPaletteFrom(directory + "/color.pal");
 }
 
-int CDxfColorPalette::LoadColorPaletteFrom(const char* path) {
-    if (!FileExists(path)) {
+int CDxfColorPalette::LoadColorPaletteFrom(const std::string& path) {
+    if (platform::EntryOnDisk(path.c_str()) == platform::DiskEntry::Missing) {
         return 0; // the palette file is optional
     }
     CTextFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeText)) {
+    if (!file.OpenOnDisk(path, CFile::modeRead | CFile::typeText)) {
         return 0;
     }
     int result = 1;
@@ -86,7 +81,7 @@ int CDxfColorPalette::LoadColorPaletteFrom(const char* path) {
         result = 0;
     }
     if (!result) {
-        ShowFileMessage(kPaletteError, path);
+        ShowFileMessage(kPaletteError, file.GetFilePath());
     }
     return result;
 }

@@ -9,6 +9,8 @@
 #include "platform/core/CObject.h"
 #include "platform/core/Types.h"
 
+#include <string>
+
 class CDxfColorPalette : public CObject {
     DECLARE_DYNAMIC(CDxfColorPalette)
 
@@ -23,8 +25,8 @@ public:
     // message when it cannot be opened; 0 with the palette message on a read error or
     // a malformed line (the caller then builds the default palette).
     int LoadColorPalette();
-    // The same for a palette file at the given path (CP932 bytes).
-    int LoadColorPaletteFrom(const char* path);
+    // The same for a palette file at the given path (its name on disk).
+    int LoadColorPaletteFrom(const std::string& path);
 
     // Fills entries 10..255 with 24 hues of 10 shades and 6 greys; callers pass 4.0.
     void BuildDefaultPalette(double scale);

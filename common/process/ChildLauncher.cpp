@@ -69,11 +69,13 @@ void ShowSpawnError(int error) {
 } // namespace
 
 pid_t LaunchChildProgram(const CString& programFileName, const std::vector<CString>& arguments) {
-    CString programPath = platform::ModuleDirectory() + "/" + programFileName;
-    std::string path = platform::DiskName(programPath.str());
+    // The program's folder is the system's name for it, used as it is: its CP932 text may be
+    // another folder ("josé" shown as "jos?"), which only the message shows.
+    const std::string path =
+        platform::PathInFolder(platform::ModuleDirectory(), platform::DiskName(programFileName.str()));
     if (::access(path.c_str(), F_OK) != 0) {
         CString message;
-        message.Format(u8"%s\n実行ﾌｧｲﾙが見つかりません !!", programPath.GetString());
+        message.Format(u8"%s\n実行ﾌｧｲﾙが見つかりません !!", platform::Utf8ToCp932(path).c_str());
         AfxMessageBox(message);
         return -1;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Starts another program of the suite as a separate process, without waiting for it.
 //
-// The program file is taken from the caller's own directory (platform::ModuleDirectory)
+// The program file is taken from the caller's own directory (platform::ModuleDirectory, the
+// system's name of it on disk, never its CP932 text)
 // and started with posix_spawn: no shell, and each argument is one argv element, so
 // names with blanks or Japanese characters arrive whole. A file that the child is to
 // create is passed as the element "@" followed by the file name as the next element.

@@ -82,6 +82,18 @@ BOOL CTextFile::Open(const char* path, UINT openFlags, CFileException* error) {
     return 0;
 }
 
+BOOL CTextFile::OpenOnDisk(const std::string& diskName, UINT openFlags, CFileException* error) {
+    CFileException cause;
+    if (CStdioFile::OpenOnDisk(diskName, openFlags, &cause)) {
+        return 1;
+    }
+    ReportOpenError(cause, GetFilePath());
+    if (error) {
+        *error = cause;
+    }
+    return 0;
+}
+
 int CTextFile::Open(platform::SafeFileWriter& writer, UINT openFlags) {
     CFileException error;
     if (writer.Open(*this, openFlags, &error)) {

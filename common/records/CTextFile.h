@@ -34,6 +34,8 @@ public:
     // 1 when open; on failure a beep, the open message with the cause and path, 0 (and the
     // cause in *error when given). Also when the file is opened through a CFile&.
     BOOL Open(const char* path, UINT openFlags, CFileException* error = nullptr) override;
+    // The same for a name on disk as the system gave it (CFile::OpenOnDisk).
+    BOOL OpenOnDisk(const std::string& diskName, UINT openFlags, CFileException* error = nullptr) override;
     // Opens the writer's new file for writing, with the same failure message.
     int Open(platform::SafeFileWriter& writer, UINT openFlags);
 

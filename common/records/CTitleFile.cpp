@@ -12,7 +12,7 @@ IMPLEMENT_DYNAMIC(CTitleFile, CObject)
 
 int CTitleFile::ReadTitles() {
     CTextFile file;
-    if (!file.Open(path_, CFile::modeRead)) {
+    if (!file.OpenOnDisk(path_, CFile::modeRead)) {
         return 0;
     }
     file.ReadAsPlainText(); // the titles the user typed: plain text, not records
@@ -25,7 +25,7 @@ int CTitleFile::ReadTitles() {
         file.Close();
         return status == 1 ? 1 : 0;
     } catch (const CFileException&) {
-        ShowFileMessage(u8"ﾀｲﾄﾙ･ﾌｧｲﾙ 読み込みエラー", path_);
+        ShowFileMessage(u8"ﾀｲﾄﾙ･ﾌｧｲﾙ 読み込みエラー", file.GetFilePath());
     } catch (const std::bad_alloc&) {
         AfxMessageBox(u8"メモリ・エラー!!!\n直ちに本プログラムを終了させて下さい。");
     }
@@ -44,11 +44,11 @@ void CTitleFile::WriteTitles(int maxCount) {
     if (titles_.empty()) {
         return;
     }
-    platform::SafeFileWriter writer(path_);
+    platform::SafeFileWriter writer = platform::SafeFileWriter::OnDisk(path_);
     CTextFile file;
     if (!writer.Open(file, CFile::modeCreate | CFile::modeWrite)) {
         ShowFileMessage(u8"ﾀｲﾄﾙ登録ﾌｧｲﾙに書き込みできません。\n正しいﾀｲﾄﾙ登録ﾌｧｲﾙ名を入力して下さい。",
-                        path_);
+                        writer.TargetPath());
         return;
     }
     try {

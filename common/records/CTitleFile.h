@@ -1,10 +1,14 @@
 #pragma once
 // The title registration file: titles entered before, one per line, newest first,
-// offered in the title fields' drop-down lists ("title.idx" by default).
+// offered in the title fields' drop-down lists ("title.idx" by default). Its path is a name on
+// disk: the default list lies in the user's settings folder, which the system names and CP932
+// may not hold; messages show it as far as CP932 holds it.
 
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 class CTitleFile : public CObject {
@@ -14,7 +18,7 @@ public:
     static constexpr int kLineSize = 83; // 82 characters a title
 
     CTitleFile() = default;
-    explicit CTitleFile(const CString& path) : path_(path) {}
+    explicit CTitleFile(std::string path) : path_(std::move(path)) {}
 
     // Appends every line of the file. 1 at a normal end of the file; 0 when the file
     // could not be opened (the open message was shown) or could not be read.
@@ -38,9 +42,9 @@ public:
     }
 
     const std::vector<CString>& GetTitles() const { return titles_; }
-    void SetPath(const CString& path) { path_ = path; }
+    void SetPath(const std::string& path) { path_ = path; }
 
 private:
-    CString path_;
+    std::string path_;
     std::vector<CString> titles_;
 };

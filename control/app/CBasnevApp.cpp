@@ -5,6 +5,7 @@
 #include "control/app/CMainDoc.h"
 #include "control/app/CMainFrame.h"
 #include "control/app/CMainView1.h"
+#include "platform/core/DiskNames.h"
 #include "platform/core/ModulePath.h"
 #include "platform/ui/CSingleDocTemplate.h"
 
@@ -30,9 +31,10 @@ BOOL CBasnevApp::InitInstance() {
         exitCode_ = process::kRuntimeDirectoryExitCode;
         return FALSE;
     }
-    CString name;
-    programDirectory_.Empty();
-    SetProfilePath(platform::ProgramProfilePath(programDirectory_, name, m_strAppName));
+    std::string name;
+    programDirectory_.clear();
+    SetProfilePath(
+        platform::ProgramProfilePath(programDirectory_, name, platform::DiskName(m_strAppName.str())));
     LoadInputFileNames();
     if (ActivateRunningBaseMenu()) {
         return FALSE;

@@ -21,8 +21,8 @@ public:
     // file is this instance's to write at exit. False when the window could not be made.
     BOOL OpenMainWindow();
 
-    // The program directory, ending in '/'.
-    const CString& ProgramDirectory() const { return programDirectory_; }
+    // The program directory on disk, as the system names it, ending in '/'.
+    const std::string& ProgramDirectory() const { return programDirectory_; }
     const basnev::InputFileNames& SlotNames() const { return names_; }
     // The names the form hands over when it closes; the plan data name stays as read.
     void SetFormNames(const CString& section, const CString& measurement, const CString& analysis);
@@ -35,7 +35,7 @@ private:
 
     bool started_ = false;
     int exitCode_ = 0; // non-zero when start-up was refused for a fault, not for a running copy
-    CString programDirectory_;
+    std::string programDirectory_;
     basnev::InputFileNames names_;
     // The slots as this instance read them: at exit only the ones it changed are written.
     basnev::InputFileNames namesAsRead_;

@@ -76,7 +76,7 @@ QStringList SubDirectories(const CString& directory) {
 CFileDetailDlg::CFileDetailDlg(int kind, const CString& name, const CString& directory, CWnd* parent)
     : CDialog(IDD, parent), kind_(kind), initialName_(name), currentDirectory_(WithSlash(directory)) {
     if (currentDirectory_.IsEmpty()) {
-        currentDirectory_ = platform::FromQStringLossy(QDir::currentPath()) + "/";
+        currentDirectory_ = CString(platform::WorkingFolderForChoosing());
     }
 }
 

@@ -1,8 +1,10 @@
 #include "control/core/InputFileNames.h"
 
 #include "common/records/TextHelpers.h"
+#include "platform/core/DiskNames.h"
 #include "platform/core/ProfileFile.h"
 
+#include <optional>
 #include <vector>
 
 namespace basnev {
@@ -20,7 +22,7 @@ CString DirectoryOf(const CString& path) {
 
 } // namespace
 
-InputFileNames LoadInputFileNames(const CString& settingsPath) {
+InputFileNames LoadInputFileNames(const std::string& settingsPath) {
     platform::ProfileFile profile(settingsPath);
     InputFileNames names;
     names.plan = profile.GetString(kSection, kKeys[0]);
@@ -36,7 +38,7 @@ InputFileNames LoadInputFileNames(const CString& settingsPath) {
     return names;
 }
 
-bool SaveInputFileNames(const CString& settingsPath, const InputFileNames& asRead,
+bool SaveInputFileNames(const std::string& settingsPath, const InputFileNames& asRead,
                         const InputFileNames& names) {
     const CString* read[] = {&asRead.plan, &asRead.section, &asRead.measurement, &asRead.analysis};
     const CString* values[] = {&names.plan, &names.section, &names.measurement, &names.analysis};
@@ -49,21 +51,22 @@ bool SaveInputFileNames(const CString& settingsPath, const InputFileNames& asRea
     return changed.empty() || platform::ProfileFile(settingsPath).WriteStrings(changed);
 }
 
-CString DataDirectoryBesideProgram(const CString& programDirectory) {
-    CString directory = programDirectory;
-    if (directory.IsEmpty() || directory[directory.GetLength() - 1] != '/') {
+CString DataDirectoryBesideProgram(const std::string& programDirectory) {
+    std::string directory = programDirectory;
+    if (directory.empty() || directory.back() != '/') {
         directory += "/";
     }
-    const int length = directory.GetLength();
+    const std::size_t length = directory.size();
     if (length < 5) {
         return CString();
     }
-    CString last = directory.Right(4);
+    CString last(directory.substr(length - 4).c_str());
     last.MakeLower();
     if (last != "bin/" || directory[length - 5] != '/') {
         return CString();
     }
-    return directory.Left(length - 4) + "data/";
+    const std::optional<std::string> data = platform::SuiteName(directory.substr(0, length - 4) + "data/");
+    return data ? CString(*data) : CString();
 }
 
 } // namespace basnev

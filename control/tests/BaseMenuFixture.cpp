@@ -63,7 +63,7 @@ void BaseMenuTest::SetUp() {
     // A base menu started by the test keeps its settings in "<data>/verrant/basnev.INI".
     ::setenv("XDG_CONFIG_HOME", data_.Path().c_str(), 1);
     sink_ = std::make_unique<platform::RecordingSink>();
-    TheApp().SetProfilePath(CString(Cp932(data_.File("BASNEV.INI")).c_str()));
+    TheApp().SetProfilePath(data_.File("BASNEV.INI"));
 }
 
 void BaseMenuTest::TearDown() {

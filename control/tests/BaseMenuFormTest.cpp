@@ -242,7 +242,7 @@ TEST_F(BaseMenuFormTest, EnterOnAProgramButtonStartsItsProgram) {
 TEST_F(BaseMenuFormTest, AMissingProgramFileIsNamedInTheMessage) {
     OpenBaseMenu();
     Button(kDrawingEditButton)->click();
-    const std::string path = platform::Cp932ToUtf8(platform::ModuleDirectory().str()) + "/zapho";
+    const std::string path = platform::ModuleDirectory() + "/zapho";
     EXPECT_EQ(sink_->MessagesUtf8(),
               std::vector<std::string>{path + Utf8(u8"\n実行ﾌｧｲﾙが見つかりません !!")});
 }

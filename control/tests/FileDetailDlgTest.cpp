@@ -240,6 +240,19 @@ TEST_F(FileDetailDlgTest, ANameTheSuitesTextCannotHoldIsRefusedNeverOfferedAsAno
     EXPECT_TRUE(sink_->LastMessageUtf8().ends_with(Utf8(u8"\nﾌｧｲﾙ名に使用できない文字が含まれています")));
 }
 
+// The working directory is the system's name: one CP932 cannot hold ("café") is never listed
+// as its CP932 text ("caf?"), another folder; the chooser starts above it, where names hold.
+TEST_F(FileDetailDlgTest, AWorkingDirectoryTheSuitesTextCannotHoldStartsTheChooserAboveIt) {
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::create_directories(data_.Path() / std::filesystem::u8path(u8"café") / "deeper");
+    std::filesystem::create_directory(data_.Path() / "caf?");
+    data_.Write("caf?/spelled.slo", TitleLine("spelled", "TORVAN002") + "END\r\n");
+    std::filesystem::current_path(data_.Path() / std::filesystem::u8path(u8"café") / "deeper");
+    basnev::CFileDetailDlg dialog(kAnalysisKind, "", "", nullptr);
+    std::filesystem::current_path(started);
+    EXPECT_EQ(dialog.GetCurrentDirectory(), CString(platform::Utf8ToCp932(data_.Slash())));
+}
+
 TEST_F(FileDetailDlgTest, TheDirectoryListGoesDownAndTheChosenFileComesFromThere) {
     WriteAnalysisDirectory();
     std::filesystem::create_directory(DataFile("sub"));

@@ -17,7 +17,7 @@ using platform::Utf8;
 
 TEST(InputFileNamesTest, MissingFileGivesEmptySlotsAndNoDefaultDirectory) {
     testsupport::TempDir dir;
-    InputFileNames names = LoadInputFileNames(CString(dir.File("BASNEV.INI").c_str()));
+    InputFileNames names = LoadInputFileNames(dir.File("BASNEV.INI"));
     EXPECT_TRUE(names.section.IsEmpty());
     EXPECT_TRUE(names.analysis.IsEmpty());
     EXPECT_TRUE(names.defaultDirectory.IsEmpty());
@@ -27,16 +27,16 @@ TEST(InputFileNamesTest, AnalysisDirectoryWinsOverMeasurementDirectory) {
     testsupport::TempDir dir;
     dir.Write("BASNEV.INI",
               "[Input File]\r\nFileName1=/p/plan.hor\r\nFileName3=/m/x.dis\r\nFileName4=/s/y.slo\r\n");
-    InputFileNames names = LoadInputFileNames(CString(dir.File("BASNEV.INI").c_str()));
+    InputFileNames names = LoadInputFileNames(dir.File("BASNEV.INI"));
     EXPECT_STREQ(names.defaultDirectory, "/s/");
     EXPECT_STREQ(names.plan, "/p/plan.hor");
     dir.Write("BASNEV.INI", "[Input File]\r\nFileName3=/m/x.dis\r\n");
-    EXPECT_STREQ(LoadInputFileNames(CString(dir.File("BASNEV.INI").c_str())).defaultDirectory, "/m/");
+    EXPECT_STREQ(LoadInputFileNames(dir.File("BASNEV.INI")).defaultDirectory, "/m/");
 }
 
 TEST(InputFileNamesTest, ChangedNamesAreWrittenInKeyOrderAndReadBackWithBlanksAndJapanese) {
     testsupport::TempDir dir;
-    const CString settings(dir.File("BASNEV.INI").c_str());
+    const std::string settings = dir.File("BASNEV.INI");
     InputFileNames asRead;
     asRead.measurement = "/m/old.dis";
     InputFileNames names;
@@ -59,7 +59,7 @@ TEST(InputFileNamesTest, ChangedNamesAreWrittenInKeyOrderAndReadBackWithBlanksAn
 // back the analysis file it had read at its start over the one the other had just set.
 TEST(InputFileNamesTest, OnlyTheSlotsChangedSinceTheyWereReadAreWritten) {
     testsupport::TempDir dir;
-    const CString settings(dir.File("BASNEV.INI").c_str());
+    const std::string settings = dir.File("BASNEV.INI");
     const std::string before =
         "[Input File]\r\nFileName1=/p.hor\r\nFileName2=/s.sec\r\nFileName4=/old.slo\r\n";
     dir.Write("BASNEV.INI", before);
@@ -86,6 +86,11 @@ TEST(InputFileNamesTest, DataDirectoryLiesBesideABinDirectory) {
     EXPECT_STREQ(DataDirectoryBesideProgram("/opt/app/BIN"), "/opt/app/data/");
     EXPECT_TRUE(DataDirectoryBesideProgram("/opt/xbin/").IsEmpty());
     EXPECT_TRUE(DataDirectoryBesideProgram("bin/").IsEmpty());
+    // The program directory is the system's name: a data directory CP932 cannot hold ("é") has
+    // no suite name (its CP932 text "jos?" would be another folder), so none is given.
+    EXPECT_STREQ(DataDirectoryBesideProgram(Utf8(u8"/opt/解析/bin/")),
+                 platform::Utf8ToCp932(Utf8(u8"/opt/解析/data/")).c_str());
+    EXPECT_TRUE(DataDirectoryBesideProgram(Utf8(u8"/opt/josé/bin/")).IsEmpty());
 }
 
 TEST(SloReferencesTest, ReadsTheReferencesOfTheFirstFourLines) {

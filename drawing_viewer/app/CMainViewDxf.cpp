@@ -48,7 +48,7 @@ bool CanCreateIn(const CString& path) {
 void CMainView::OnSystemSettings() {
     ViewerSettings& settings = ZaphoApp().State().settings;
     CSystemSettingDlg dialog(this);
-    dialog.m_strTitleFile = settings.titleFile;
+    dialog.SetTitleFile(settings.titleFile);
     dialog.m_nAutomatic = settings.automatic;
     dialog.m_nMaxCount = settings.maxCount;
     dialog.m_nMonochrome = settings.monochromePrint;
@@ -56,7 +56,7 @@ void CMainView::OnSystemSettings() {
     if (dialog.DoModal() != IDOK) {
         return;
     }
-    settings.titleFile = dialog.m_strTitleFile;
+    settings.titleFile = dialog.TitleFile();
     settings.automatic = dialog.m_nAutomatic;
     settings.maxCount = dialog.m_nMaxCount;
     settings.monochromePrint = dialog.m_nMonochrome;

@@ -121,7 +121,7 @@ BOOL CStringInputDlg::OnInitDialog() {
 }
 
 void CStringInputDlg::FillStringList() {
-    if (m_strTitleFile.IsEmpty() || !platform::IsReadableFile(m_strTitleFile)) {
+    if (m_strTitleFile.empty() || !platform::IsReadableFileOnDisk(m_strTitleFile.c_str())) {
         return;
     }
     CTitleFile list(m_strTitleFile);
@@ -200,11 +200,11 @@ void CStringInputDlg::OnOK() {
 }
 
 void CStringInputDlg::RegisterText() const {
-    if (m_strTitleFile.IsEmpty() || m_nAutomatic == 0) {
+    if (m_strTitleFile.empty() || m_nAutomatic == 0) {
         return;
     }
     CTitleFile list(m_strTitleFile);
-    if (platform::IsReadableFile(m_strTitleFile)) {
+    if (platform::IsReadableFileOnDisk(m_strTitleFile.c_str())) {
         list.ReadTitles();
     }
     list.AddTitle(m_strText);

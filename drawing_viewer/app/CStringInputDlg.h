@@ -11,6 +11,8 @@
 #include "platform/core/Unset.h"
 #include "platform/ui/CDialog.h"
 
+#include <string>
+
 namespace zapho {
 
 class CStringInputDlg : public CDialog {
@@ -45,10 +47,10 @@ public:
     int m_nColor = 0;
     double m_dX = platform::kUnsetDouble; // cm
     double m_dY = platform::kUnsetDouble;
-    int m_nAlign = 8;       // text-align flags
-    double m_dPaperW = 0.0; // cm, the limit of X
-    double m_dPaperH = 0.0; // cm, the limit of Y
-    CString m_strTitleFile; // the string list file
+    int m_nAlign = 8;           // text-align flags
+    double m_dPaperW = 0.0;     // cm, the limit of X
+    double m_dPaperH = 0.0;     // cm, the limit of Y
+    std::string m_strTitleFile; // the string list file, on disk (CTitleFile)
     int m_nAutomatic = 1;
     int m_nMaxCount = 30;
 

@@ -74,6 +74,11 @@ int CSystemSettingDlg::DoModal() {
     return platform::DialogScript::Exec(*this) == IDOK ? IDOK : IDCANCEL;
 }
 
+void CSystemSettingDlg::SetTitleFile(const std::string& diskPath) {
+    titleFile_ = diskPath;
+    m_strTitleFile = CString(platform::Utf8ToCp932(diskPath));
+}
+
 BOOL CSystemSettingDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     if (!maxCount_.SubclassDlgItem(kMaxCount, this)) {
@@ -114,12 +119,15 @@ void CSystemSettingDlg::OnOK() {
     if (!IsAcceptableName(name)) {
         return;
     }
-    if (!platform::IsReadableFile(name) &&
+    const std::string onDisk =
+        name == m_strTitleFile && !titleFile_.empty() ? titleFile_ : platform::DiskName(name.str());
+    if (!platform::IsReadableFileOnDisk(onDisk.c_str()) &&
         AfxMessageBox(u8"指定ﾌｧｲﾙが見つかりません。\n新規に作成してもよろしいですか？",
                       MB_YESNO | MB_ICONQUESTION) != IDYES) {
         return;
     }
     m_strTitleFile = name;
+    titleFile_ = onDisk;
     m_nMaxCount = maxCount;
     m_nAutomatic = IsDlgButtonChecked(kAutomatic) != 0 ? 1 : 0;
     m_nMonochrome = IsDlgButtonChecked(kMonochrome) != 0 ? 1 : 0;
@@ -130,6 +138,10 @@ void CSystemSettingDlg::OnOK() {
 void CSystemSettingDlg::OnBrowse() {
     CString current;
     GetDlgItemText(kFile, current);
+    // The shown text of a list CP932 cannot hold names another folder: the browse starts elsewhere.
+    if (current == m_strTitleFile && !platform::SuiteName(titleFile_)) {
+        current.Empty();
+    }
     const CString filter(u8"文字列一覧ﾌｧｲﾙ (*.idx) |*.idx||");
     const CString title(u8"参照");
     CFileDialog dialog(TRUE, nullptr, current.GetString(), OFN_HIDEREADONLY, filter.GetString(), this);

@@ -6,6 +6,8 @@
 #include "platform/core/CString.h"
 #include "platform/ui/CDialog.h"
 
+#include <string>
+
 namespace zapho {
 
 class CSystemSettingDlg : public CDialog {
@@ -28,6 +30,11 @@ public:
     void OnOK() override;
 
     CString m_strTitleFile;
+    // The string list file the settings hold (a name on disk: the settings folder's list may
+    // be one CP932 cannot hold): shown as m_strTitleFile, as far as CP932 holds it. OK keeps it
+    // while the field still shows that text; a name the user gives is its own name on disk.
+    void SetTitleFile(const std::string& diskPath);
+    const std::string& TitleFile() const { return titleFile_; }
     int m_nAutomatic = 1;
     int m_nMaxCount = 30;
     int m_nMonochrome = 1;
@@ -38,6 +45,8 @@ protected:
 
 private:
     void OnBrowse();
+
+    std::string titleFile_;
     // Silent refusals of the name, as the dialog has always done: empty, with a blank, or
     // without an extension beginning with ".id".
     static bool IsAcceptableName(const CString& name);

@@ -9,6 +9,7 @@
 
 #include "common/process/ChildLauncher.h"
 #include "common/process/RuntimeDirectory.h"
+#include "platform/core/DiskNames.h"
 #include "platform/core/ModulePath.h"
 #include "platform/core/SettingsFolder.h"
 #include "platform/ui/CDocTemplate.h"
@@ -54,7 +55,7 @@ CZaphoApp& ZaphoApp() {
     return *dynamic_cast<CZaphoApp*>(AfxGetApp());
 }
 
-void CZaphoApp::SetProgramDirectory(const CString& directory, const CString& programName) {
+void CZaphoApp::SetProgramDirectory(const std::string& directory, const std::string& programName) {
     state_.programDirectory = platform::WithTrailingSlash(directory);
     programName_ = programName;
 }
@@ -73,7 +74,8 @@ BOOL CZaphoApp::InitInstance() {
         exitCode_ = process::kRuntimeDirectoryExitCode;
         return FALSE;
     }
-    m_pszProfileName = platform::ProgramProfilePath(state_.programDirectory, programName_, m_strAppName);
+    m_pszProfileName = platform::ProgramProfilePath(state_.programDirectory, programName_,
+                                                    platform::DiskName(m_strAppName.str()));
     LoadStdProfileSettings(4);
     AddTemplates();
 

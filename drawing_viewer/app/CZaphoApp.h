@@ -33,7 +33,7 @@ public:
     void KeepPrintSetup(const QPrinter& printer);
     QMarginsF PrintMargins() const;
     // Where the settings file is; by default the executable's directory. Tests set it first.
-    void SetProgramDirectory(const CString& directory, const CString& programName);
+    void SetProgramDirectory(const std::string& directory, const std::string& programName);
 
 private:
     void OnFileOpen();
@@ -43,7 +43,7 @@ private:
     BOOL OpenCommandLineFile();
 
     ProgramState state_;
-    CString programName_;
+    std::string programName_;
     std::unique_ptr<QPrinter> printSetup_;
     int exitCode_ = 0;
 };

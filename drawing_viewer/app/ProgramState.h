@@ -6,13 +6,15 @@
 
 #include "platform/core/CString.h"
 
+#include <string>
+
 namespace zapho {
 
 struct ProgramState {
-    CString programDirectory; // with its trailing '/'
-    CString promptText;       // the mode and page text of the prompt bar
-    CString messageText;      // status pane 0
-    double cursorX = 0.0;     // cm of paper
+    std::string programDirectory; // on disk, as the system names it, with its trailing '/'
+    CString promptText;           // the mode and page text of the prompt bar
+    CString messageText;          // status pane 0
+    double cursorX = 0.0;         // cm of paper
     double cursorY = 0.0;
     // The plot index the analysis program's drawing run handed over on the command line,
     // while it opens: only that document's plot files go when it closes.

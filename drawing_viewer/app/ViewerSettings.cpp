@@ -1,9 +1,11 @@
 #include "drawing_viewer/app/ViewerSettings.h"
 
+#include "platform/core/DiskNames.h"
 #include "platform/core/Unset.h"
 #include "platform/ui/CWinApp.h"
 
 #include <cstring>
+#include <optional>
 
 namespace zapho {
 
@@ -42,8 +44,8 @@ LOGFONT ViewerSettings::DefaultPlotFont() {
     return font;
 }
 
-void ViewerSettings::Load(CWinApp& app, const CString& programDirectory) {
-    titleFile.Empty();
+void ViewerSettings::Load(CWinApp& app, const std::string& programDirectory) {
+    titleFile.clear();
     automatic = 1;
     maxCount = kDefaultMaxCount;
     plotFont = LOGFONT();
@@ -60,10 +62,9 @@ void ViewerSettings::Load(CWinApp& app, const CString& programDirectory) {
     } else {
         plotFont = DefaultPlotFont();
     }
-    titleFile = app.GetProfileString(kTitleSection, "File", "");
-    if (titleFile.IsEmpty()) {
-        titleFile = programDirectory + "title.idx";
-    }
+    const CString storedTitleFile = app.GetProfileString(kTitleSection, "File", "");
+    titleFile = storedTitleFile.IsEmpty() ? programDirectory + "title.idx"
+                                          : platform::DiskName(storedTitleFile.str());
     ReadInt(app, kTitleSection, "Automatic", automatic);
     ReadInt(app, kTitleSection, "MaxCount", maxCount);
     // The list dialog takes 1 to 100; any other stored count (0 would empty the list at
@@ -86,7 +87,11 @@ void ViewerSettings::Save(CWinApp& app) const {
         app.WriteProfileInt(kFontSection, "PitchAndFamily", plotFont.lfPitchAndFamily);
         app.WriteProfileString(kFontSection, "FaceName", plotFont.lfFaceName);
     }
-    app.WriteProfileString(kTitleSection, "File", titleFile);
+    // A name the settings cannot hold (a settings folder CP932 cannot name) is the run's only.
+    if (const std::optional<std::string> text =
+            platform::StoredName(titleFile, app.GetProfileString(kTitleSection, "File", "").str())) {
+        app.WriteProfileString(kTitleSection, "File", CString(*text));
+    }
     app.WriteProfileInt(kTitleSection, "Automatic", automatic);
     app.WriteProfileInt(kTitleSection, "MaxCount", maxCount);
     app.WriteProfileInt(kSystemSection, "Monochromatic Print", monochromePrint);

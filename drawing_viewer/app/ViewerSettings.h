@@ -5,15 +5,17 @@
 #include "platform/core/CString.h"
 #include "platform/ui/GdiTypes.h"
 
+#include <string>
+
 class CWinApp;
 
 namespace zapho {
 
 struct ViewerSettings {
-    LOGFONT plotFont;  // default plot font of new views
-    CString titleFile; // the string list file
-    int automatic = 1; // register input strings automatically
-    int maxCount = 30; // most strings kept in the string list file
+    LOGFONT plotFont;      // default plot font of new views
+    std::string titleFile; // the string list file, on disk: the default lies in the settings folder
+    int automatic = 1;     // register input strings automatically
+    int maxCount = 30;     // most strings kept in the string list file
     int monochromePrint = 1;
     int reverseAnglePrint = 0;
 
@@ -21,7 +23,7 @@ struct ViewerSettings {
 
     // The default plot font: "ＭＳ ゴシック", height -12, Shift-JIS.
     static LOGFONT DefaultPlotFont();
-    void Load(CWinApp& app, const CString& programDirectory);
+    void Load(CWinApp& app, const std::string& programDirectory);
     void Save(CWinApp& app) const;
 };
 

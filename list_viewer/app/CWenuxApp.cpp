@@ -11,6 +11,7 @@
 #include "list_viewer/core/SearchItemList.h"
 
 #include "common/process/RuntimeDirectory.h"
+#include "platform/core/DiskNames.h"
 #include "platform/core/ModulePath.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CMultiDocTemplate.h"
@@ -60,7 +61,7 @@ CWenuxApp& WenuxApp() {
     return *dynamic_cast<CWenuxApp*>(AfxGetApp());
 }
 
-void CWenuxApp::SetProgramDirectory(const CString& directory, const CString& programName) {
+void CWenuxApp::SetProgramDirectory(const std::string& directory, const std::string& programName) {
     state_.programDirectory = platform::WithTrailingSlash(directory);
     programName_ = programName;
 }
@@ -73,7 +74,8 @@ BOOL CWenuxApp::InitInstance() {
         exitCode_ = process::kRuntimeDirectoryExitCode;
         return FALSE;
     }
-    m_pszProfileName = platform::ProgramProfilePath(state_.programDirectory, programName_, m_strAppName);
+    m_pszProfileName = platform::ProgramProfilePath(state_.programDirectory, programName_,
+                                                    platform::DiskName(m_strAppName.str()));
     LoadStdProfileSettings(4);
     AddTemplates();
 

@@ -25,7 +25,7 @@ public:
     ProgramState& State() { return state_; }
     // Where the settings file, the search item list and its markers are looked for; by
     // default the executable's directory. Tests set it before InitInstance.
-    void SetProgramDirectory(const CString& directory, const CString& programName);
+    void SetProgramDirectory(const std::string& directory, const std::string& programName);
 
     void LoadListSettings();
     void SaveListSettings();
@@ -46,7 +46,7 @@ private:
     void OpenFromCommandLine();
 
     ProgramState state_;
-    CString programName_;
+    std::string programName_;
     QPageLayout pageLayout_;
     int exitCode_ = 0;
 };

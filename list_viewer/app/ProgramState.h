@@ -6,13 +6,14 @@
 
 #include "platform/core/CString.h"
 
+#include <string>
 #include <vector>
 
 namespace wenux {
 
 struct ProgramState {
-    CString programDirectory; // with its trailing '/'
-    int commandLineType = 0;  // initial filter of the Open dialog
+    std::string programDirectory; // on disk, as the system names it, with its trailing '/'
+    int commandLineType = 0;      // initial filter of the Open dialog
     bool startedWithFile = false;
 
     CString typeText;    // type box of the tool bar

@@ -37,22 +37,22 @@ const std::vector<ProductMarker>& ProductMarkers() {
     return markers;
 }
 
-CString ChooseProductKey(const CString& programDir, const std::vector<ProductMarker>& markers) {
+CString ChooseProductKey(const std::string& programDir, const std::vector<ProductMarker>& markers) {
     CString key;
     for (const ProductMarker& marker : markers) {
-        if (::access(CFile::OsPath(programDir + marker.markerFile).c_str(), F_OK) == 0) {
+        if (::access((programDir + marker.markerFile).c_str(), F_OK) == 0) {
             key = marker.key;
         }
     }
     return key;
 }
 
-void LoadSearchItemList(const CString& programDir, const CString& key, std::vector<CString>& items) {
+void LoadSearchItemList(const std::string& programDir, const CString& key, std::vector<CString>& items) {
     if (key.IsEmpty()) {
         return;
     }
     CTextFile file;
-    if (!file.Open(programDir + "pomrex.idx", CFile::modeRead)) {
+    if (!file.OpenOnDisk(programDir + "pomrex.idx", CFile::modeRead)) {
         return;
     }
     file.ReadAsPlainText(); // plain text: a damaged line names no item, and the lines after it follow

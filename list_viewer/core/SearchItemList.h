@@ -10,6 +10,7 @@
 
 #include "platform/core/CString.h"
 
+#include <string>
 #include <vector>
 
 namespace wenux {
@@ -22,11 +23,12 @@ struct ProductMarker {
 // The six markers of the suite's other programs, in table order.
 const std::vector<ProductMarker>& ProductMarkers();
 
-// Key of the last marker file present in programDir (with its trailing '/'); empty when none.
-CString ChooseProductKey(const CString& programDir, const std::vector<ProductMarker>& markers);
+// Key of the last marker file present in programDir (on disk, as the system names it, with
+// its trailing '/'); empty when none.
+CString ChooseProductKey(const std::string& programDir, const std::vector<ProductMarker>& markers);
 
 // Appends the items of the key's first non-empty group; open and read failures are
 // reported by the text file layer and end the loading.
-void LoadSearchItemList(const CString& programDir, const CString& key, std::vector<CString>& items);
+void LoadSearchItemList(const std::string& programDir, const CString& key, std::vector<CString>& items);
 
 } // namespace wenux

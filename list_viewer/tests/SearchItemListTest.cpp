@@ -15,7 +15,7 @@ const std::vector<ProductMarker> kMarkers = {{"a.ctl", "KEYA"}, {"b.ctl", "KEYB"
 
 class SearchItemListTest : public testsupport::TempDirTest {
 protected:
-    CString Dir() const { return CString(dir_.Path().string() + "/"); }
+    std::string Dir() const { return dir_.Path().string() + "/"; }
     std::vector<std::string> Load(const std::string& index, const char* key) {
         dir_.Write("pomrex.idx", index);
         std::vector<CString> items;

@@ -1,5 +1,6 @@
 #include "CFile.h"
 
+#include "platform/core/CodePage.h"
 #include "platform/core/DiskNames.h"
 
 #include <cerrno>
@@ -65,6 +66,20 @@ BOOL CFile::Open(const char* path, UINT openFlags, CFileException* error) {
     }
     m_hFile = fd;
     return TRUE;
+}
+
+BOOL CFile::OpenOnDisk(const std::string& diskName, UINT openFlags, CFileException* error) {
+    const CString shown(platform::Utf8ToCp932(diskName));
+    const int fd = platform::OpenRegularFileOnDisk(diskName.c_str(), OpenFlagsToPosix(openFlags));
+    if (fd < 0) {
+        const int osError = errno;
+        SetFilePath(shown);
+        if (error) {
+            *error = CFileException(CFileException::OsErrorToException(osError), osError, shown);
+        }
+        return FALSE;
+    }
+    return OpenDescriptor(fd, shown, openFlags, error);
 }
 
 BOOL CFile::OpenDescriptor(int fd, const char* path, UINT, CFileException*) {

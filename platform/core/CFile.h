@@ -12,6 +12,7 @@
 #include "platform/core/WritebackStarter.h"
 
 #include <cstdint>
+#include <string>
 
 class CFile : public CObject {
     DECLARE_DYNAMIC(CFile)
@@ -42,6 +43,10 @@ public:
     CFile& operator=(const CFile&) = delete;
 
     virtual BOOL Open(const char* path, UINT openFlags, CFileException* error = nullptr);
+    // Opens a file whose name on disk the system gave (one in the program's or the settings
+    // folder, which CP932 may not hold): opened as it is, named in messages as far as CP932
+    // holds it (GetFilePath).
+    virtual BOOL OpenOnDisk(const std::string& diskName, UINT openFlags, CFileException* error = nullptr);
     // Takes an open descriptor (owned from then on, also on failure) as if opened under
     // the path with these flags; the path names the file in errors.
     virtual BOOL OpenDescriptor(int fd, const char* path, UINT openFlags, CFileException* error = nullptr);

@@ -15,13 +15,19 @@ namespace platform {
 
 namespace {
 
+// The working directory on disk; empty when it is gone.
+std::string WorkingDirectoryOnDisk() {
+    const std::unique_ptr<char, decltype(&std::free)> working(::getcwd(nullptr, 0), &std::free);
+    return working && working.get()[0] == '/' ? std::string(working.get()) : std::string();
+}
+
 // The working directory as the suite names it; nothing when it is gone or CP932 cannot hold it.
 std::optional<std::string> WorkingDirectory() {
-    const std::unique_ptr<char, decltype(&std::free)> working(::getcwd(nullptr, 0), &std::free);
-    if (!working || working.get()[0] != '/') {
+    const std::string working = WorkingDirectoryOnDisk();
+    if (working.empty()) {
         return std::nullopt;
     }
-    return SuiteName(working.get());
+    return SuiteName(working);
 }
 
 // Appends one step of a relative name to a full directory name. The working directory is
@@ -53,6 +59,13 @@ std::optional<std::string> SuiteName(std::string_view diskName) {
     return Utf8ToCp932Strict(diskName);
 }
 
+std::optional<std::string> StoredName(const std::string& diskName, std::string_view keptText) {
+    if (!keptText.empty() && DiskName(keptText) == diskName) {
+        return std::string(keptText);
+    }
+    return SuiteName(diskName);
+}
+
 std::string UnholdableNameMessage(std::string_view diskName) {
     const auto holdable = [](std::string_view name) { return SuiteName(name).has_value(); };
     // A name SuiteName refuses always has such a part; the file's name stands in otherwise.
@@ -70,6 +83,17 @@ std::string PathInFolder(std::string_view folder, std::string_view entry) {
     path += '/';
     path += entry;
     return path;
+}
+
+std::string WorkingFolderForChoosing() {
+    std::string folder = WorkingDirectoryOnDisk();
+    while (!folder.empty()) {
+        if (std::optional<std::string> held = SuiteName(folder)) {
+            return held->back() == '/' ? *held : *held + "/";
+        }
+        folder.erase(std::max<std::size_t>(folder.find_last_of('/'), 1));
+    }
+    return folder;
 }
 
 std::string FullPathName(std::string_view cp932Path) {
@@ -91,8 +115,12 @@ std::string FullPathName(std::string_view cp932Path) {
 }
 
 DiskEntry EntryAt(const char* cp932Path) {
+    return EntryOnDisk(DiskName(cp932Path).c_str());
+}
+
+DiskEntry EntryOnDisk(const char* diskName) {
     struct stat info {};
-    if (::stat(DiskName(cp932Path).c_str(), &info) != 0) {
+    if (::stat(diskName, &info) != 0) {
         return DiskEntry::Missing;
     }
     if (S_ISREG(info.st_mode)) {
@@ -106,7 +134,11 @@ bool PathExists(const char* cp932Path) {
 }
 
 bool IsReadableFile(const char* cp932Path) {
-    return EntryAt(cp932Path) == DiskEntry::RegularFile && ::access(DiskName(cp932Path).c_str(), R_OK) == 0;
+    return IsReadableFileOnDisk(DiskName(cp932Path).c_str());
+}
+
+bool IsReadableFileOnDisk(const char* diskName) {
+    return EntryOnDisk(diskName) == DiskEntry::RegularFile && ::access(diskName, R_OK) == 0;
 }
 
 bool IsMissingDocument(const char* cp932Path) {
@@ -115,10 +147,13 @@ bool IsMissingDocument(const char* cp932Path) {
 }
 
 bool IsWritableFile(const char* cp932Path) {
-    const std::string name = DiskName(cp932Path);
+    return IsWritableFileOnDisk(DiskName(cp932Path).c_str());
+}
+
+bool IsWritableFileOnDisk(const char* diskName) {
     struct stat info {};
-    return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0222) != 0 &&
-           ::access(name.c_str(), W_OK) == 0;
+    return ::stat(diskName, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0222) != 0 &&
+           ::access(diskName, W_OK) == 0;
 }
 
 bool IsWritableDirectory(const char* cp932Path) {
@@ -139,11 +174,15 @@ int DirectoryWriteError(const char* cp932Path) {
 }
 
 int ReplaceError(const char* cp932Path) {
-    switch (EntryAt(cp932Path)) {
+    return ReplaceErrorOnDisk(DiskName(cp932Path).c_str());
+}
+
+int ReplaceErrorOnDisk(const char* diskName) {
+    switch (EntryOnDisk(diskName)) {
     case DiskEntry::Missing:
         return 0;
     case DiskEntry::RegularFile:
-        return IsWritableFile(cp932Path) ? 0 : EACCES;
+        return IsWritableFileOnDisk(diskName) ? 0 : EACCES;
     case DiskEntry::Directory:
         return EISDIR;
     case DiskEntry::Special:
@@ -158,7 +197,11 @@ bool IsListableDirectory(const char* cp932Path) {
 }
 
 int OpenRegularFile(const char* cp932Path, int flags, mode_t mode) {
-    const int fd = ::open(DiskName(cp932Path).c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode);
+    return OpenRegularFileOnDisk(DiskName(cp932Path).c_str(), flags, mode);
+}
+
+int OpenRegularFileOnDisk(const char* diskName, int flags, mode_t mode) {
+    const int fd = ::open(diskName, flags | O_NONBLOCK | O_CLOEXEC, mode);
     if (fd < 0) {
         return -1;
     }

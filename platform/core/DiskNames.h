@@ -20,6 +20,12 @@ std::string DiskName(std::string_view cp932Path);
 // The CP932 path of a name on disk; nothing when CP932 cannot hold a character of it.
 std::optional<std::string> SuiteName(std::string_view diskName);
 
+// The text a settings file stores for a name on disk: keptText (what it stores now) when that
+// names the same file, so an unchanged name keeps its bytes; else the name's CP932 path;
+// nothing when CP932 cannot hold it (the file then keeps what it had: an altered name
+// would be another file).
+std::optional<std::string> StoredName(const std::string& diskName, std::string_view keptText);
+
 // The message for a name on disk that SuiteName refuses: the first folder CP932 cannot hold
 // ("<folder>\nﾌｫﾙﾀﾞ名に使用できない文字が含まれています"), else the file's name ("...ﾌｧｲﾙ名..."),
 // each shown as far as CP932 holds it. Every refusal of such a name (command line, file
@@ -37,16 +43,27 @@ std::string PathInFolder(std::string_view folder, std::string_view entry);
 // one whose working directory is gone or not holdable in CP932, is returned as it is.
 std::string FullPathName(std::string_view cp932Path);
 
+// The folder a chooser of the suite's files starts in when it is given none: the working
+// directory as the suite names it, with a trailing '/'. The working directory is the system's
+// name: when CP932 cannot hold it, its CP932 text would be another folder, and no file in it
+// could be named anyway, so the nearest folder above it that CP932 holds is taken. Empty when
+// the working directory is gone.
+std::string WorkingFolderForChoosing();
+
 enum class DiskEntry { Missing, RegularFile, Directory, Special };
 
 // What the path names, following symbolic links.
 DiskEntry EntryAt(const char* cp932Path);
+// The same for a name on disk as the system gave it (the program's folder, the settings
+// folder and what lies in them: such a name may be one CP932 cannot hold).
+DiskEntry EntryOnDisk(const char* diskName);
 
 // True when anything at all is at the path.
 bool PathExists(const char* cp932Path);
 
 // A regular file the user may read (a document opens when this holds).
 bool IsReadableFile(const char* cp932Path);
+bool IsReadableFileOnDisk(const char* diskName);
 
 // A document the user looks for in vain: nothing at the path, or a regular file they may not
 // read. A directory, FIFO, socket or device at the name is found, and its open says why it
@@ -56,6 +73,7 @@ bool IsMissingDocument(const char* cp932Path);
 // A regular file the user may replace: a file without any write permission bit is
 // read-only for every user, the superuser included, as the user marked it.
 bool IsWritableFile(const char* cp932Path);
+bool IsWritableFileOnDisk(const char* diskName);
 
 // A directory the user may create files in.
 bool IsWritableDirectory(const char* cp932Path);
@@ -68,6 +86,7 @@ int DirectoryWriteError(const char* cp932Path);
 // (see IsWritableFile), EISDIR for a directory, ENXIO for a FIFO, socket or device; 0 when
 // nothing is there or a file the user may replace.
 int ReplaceError(const char* cp932Path);
+int ReplaceErrorOnDisk(const char* diskName);
 
 // A directory the user may list: read its names and reach the files it holds.
 bool IsListableDirectory(const char* cp932Path);
@@ -76,6 +95,7 @@ bool IsListableDirectory(const char* cp932Path);
 // file is closed again and refused (errno EISDIR for a directory, ENXIO otherwise).
 // The descriptor returned is blocking as usual; -1 with errno on failure.
 int OpenRegularFile(const char* cp932Path, int flags, mode_t mode = 0666);
+int OpenRegularFileOnDisk(const char* diskName, int flags, mode_t mode = 0666);
 
 // The whole contents of a regular file opened as OpenRegularFile opens it; nothing when it
 // cannot be opened or read.

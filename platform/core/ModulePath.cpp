@@ -1,6 +1,5 @@
 #include "platform/core/ModulePath.h"
 
-#include "platform/core/CodePage.h"
 #include "platform/core/SettingsFolder.h"
 
 #include <climits>
@@ -8,32 +7,35 @@
 
 namespace platform {
 
-CString ModuleFileName() {
+std::string ModuleFileName() {
     char buffer[PATH_MAX];
     ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
     if (length <= 0) {
-        return CString();
+        return std::string();
     }
-    return CString(Utf8ToCp932(std::string(buffer, static_cast<std::size_t>(length))));
+    return std::string(buffer, static_cast<std::size_t>(length));
 }
 
-CString ModuleDirectory() {
-    CString path = ModuleFileName();
-    int slash = path.ReverseFind('/');
-    return slash <= 0 ? CString(slash == 0 ? "/" : "") : path.Left(slash);
+std::string ModuleDirectory() {
+    const std::string path = ModuleFileName();
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return std::string();
+    }
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-CString WithTrailingSlash(const CString& directory) {
-    return directory.IsEmpty() || directory.Right(1) == "/" ? directory : directory + "/";
+std::string WithTrailingSlash(const std::string& directory) {
+    return directory.empty() || directory.back() == '/' ? directory : directory + "/";
 }
 
-CString ProgramProfilePath(CString& directory, CString& name, const CString& fallbackName) {
-    if (directory.IsEmpty()) {
+std::string ProgramProfilePath(std::string& directory, std::string& name, const std::string& fallbackName) {
+    if (directory.empty()) {
         directory = WithTrailingSlash(ModuleDirectory());
-        const CString path = ModuleFileName();
-        name = path.Mid(path.ReverseFind('/') + 1);
+        const std::string path = ModuleFileName();
+        name = path.substr(path.rfind('/') + 1);
     }
-    if (name.IsEmpty()) {
+    if (name.empty()) {
         name = fallbackName;
     }
     return SettingsFile(name + ".INI", directory);

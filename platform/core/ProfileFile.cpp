@@ -122,13 +122,13 @@ Found Locate(const std::vector<Line>& lines, const std::string& section, const s
     return found;
 }
 
-// Replaces the settings file through the safe writer (path in CP932).
-bool WriteWhole(const CString& path, const std::vector<Line>& lines) {
+// Replaces the settings file (a name on disk) through the safe writer.
+bool WriteWhole(const std::string& path, const std::vector<Line>& lines) {
     std::string bytes;
     for (const Line& line : lines) {
         bytes += line.text + line.end;
     }
-    return WriteFileSafely(path, bytes);
+    return WriteFileSafelyOnDisk(path, bytes);
 }
 
 } // namespace
@@ -153,7 +153,7 @@ struct ProfileFile::Snapshot {
 // A missing file, or one that is not a regular file (a FIFO at the name never holds the
 // program up), reads as empty; the latter, and a file too large, are told once.
 const ProfileFile::Snapshot& ProfileFile::Current() const {
-    const int fd = platform::OpenRegularFile(path_, O_RDONLY);
+    const int fd = platform::OpenRegularFileOnDisk(path_.c_str(), O_RDONLY);
     struct stat info {};
     if (fd < 0 || ::fstat(fd, &info) != 0) {
         if (fd >= 0) {

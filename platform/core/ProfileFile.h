@@ -16,16 +16,19 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
 
 class ProfileFile {
 public:
-    // path: CP932 bytes, converted to UTF-8 at the OS call.
-    explicit ProfileFile(const CString& path) : path_(path) {}
+    // path: the file's name on disk (a settings folder comes from the system and may be one
+    // CP932 cannot hold); its messages show it as far as CP932 holds it.
+    explicit ProfileFile(std::string path) : path_(std::move(path)) {}
 
-    const CString& Path() const { return path_; }
+    const std::string& Path() const { return path_; }
 
     // The value, or defaultValue when the section or key is missing.
     CString GetString(const CString& section, const CString& key, const CString& defaultValue = "") const;
@@ -57,7 +60,7 @@ private:
     // The file as it is now: the kept snapshot while the file is unchanged, else read again.
     const Snapshot& Current() const;
 
-    CString path_;
+    std::string path_;
     mutable std::shared_ptr<const Snapshot> snapshot_;
 };
 

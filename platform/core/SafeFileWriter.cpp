@@ -1,5 +1,6 @@
 #include "SafeFileWriter.h"
 
+#include "platform/core/CodePage.h"
 #include "platform/core/DiskNames.h"
 
 #include <cerrno>
@@ -410,6 +411,13 @@ void RemoveIfSet(std::string& path) {
 SafeFileWriter::SafeFileWriter(const char* targetPath)
     : targetPath_(targetPath), osTarget_(CFile::OsPath(targetPath)), sync_(&::fsync) {}
 
+SafeFileWriter::SafeFileWriter(const CString& shownPath, const std::string& diskTarget)
+    : targetPath_(shownPath), osTarget_(diskTarget), sync_(&::fsync) {}
+
+SafeFileWriter SafeFileWriter::OnDisk(const std::string& diskTarget) {
+    return SafeFileWriter(CString(Utf8ToCp932(diskTarget)), diskTarget);
+}
+
 SafeFileWriter::~SafeFileWriter() {
     Abandon();
 }
@@ -428,7 +436,7 @@ int SafeFileWriter::Create(CFileException* error) {
     }
     // A save never replaces what the user may not write: a read-only file, or a directory, FIFO,
     // socket or device that happens to carry the document's name.
-    if (int refusal = platform::ReplaceError(targetPath_)) {
+    if (int refusal = platform::ReplaceErrorOnDisk(osTarget_.c_str())) {
         if (error) {
             *error = CFileException(CFileException::OsErrorToException(refusal), refusal, targetPath_);
         }
@@ -613,8 +621,9 @@ void SafeFileWriter::RemoveLeftovers() const {
     ::closedir(listing);
 }
 
-bool WriteFileSafely(const char* path, std::string_view bytes) {
-    SafeFileWriter writer(path);
+namespace {
+
+bool WriteThrough(SafeFileWriter& writer, std::string_view bytes) {
     int fd = writer.Create();
     if (fd < 0) {
         return false;
@@ -632,6 +641,18 @@ bool WriteFileSafely(const char* path, std::string_view bytes) {
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool WriteFileSafely(const char* path, std::string_view bytes) {
+    SafeFileWriter writer(path);
+    return WriteThrough(writer, bytes);
+}
+
+bool WriteFileSafelyOnDisk(const std::string& diskPath, std::string_view bytes) {
+    SafeFileWriter writer = SafeFileWriter::OnDisk(diskPath);
+    return WriteThrough(writer, bytes);
 }
 
 int CreateWorkFile(const char* directory) {

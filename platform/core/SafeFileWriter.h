@@ -60,6 +60,9 @@ enum class SafeWriteStep {
 class SafeFileWriter {
 public:
     explicit SafeFileWriter(const char* targetPath);
+    // A writer of a file whose name on disk the system gave (the settings folder's files): its
+    // messages name it as far as CP932 holds it.
+    static SafeFileWriter OnDisk(const std::string& diskTarget);
     ~SafeFileWriter();
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
@@ -101,6 +104,7 @@ public:
     void SetSyncCallForTesting(SyncCall sync);
 
 private:
+    SafeFileWriter(const CString& shownPath, const std::string& diskTarget);
     void ReplaceWithBackup();
     void RestoreBackup(std::string& older, bool backupReplaced) const;
     void RemoveLeftovers() const;
@@ -116,6 +120,8 @@ private:
 // Replaces the file (CP932 path) by these bytes through a SafeFileWriter without a
 // backup; false when it was not replaced (the old file is then as it was).
 bool WriteFileSafely(const char* path, std::string_view bytes);
+// The same for a name on disk as the system gave it.
+bool WriteFileSafelyOnDisk(const std::string& diskPath, std::string_view bytes);
 
 // An anonymous work file: made with mkstemp in the directory and unlinked at once, so
 // nothing is left behind however the process ends. Returns a read-write close-on-exec

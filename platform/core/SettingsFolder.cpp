@@ -100,70 +100,67 @@ void CreateExclusively(const std::string& path, const std::string& bytes) {
 
 } // namespace
 
-CString SettingsFolder() {
+std::string SettingsFolder() {
     const std::string config = ConfigHome();
     if (config.empty()) {
-        return CString();
+        return std::string();
     }
     const std::string folder = PathInFolder(config, "verrant");
     MakePrivateDirectory(folder);
-    return CString(Utf8ToCp932(folder + "/").c_str());
+    return folder + "/";
 }
 
-CString SettingsFile(const CString& name, const CString& seedDirectory) {
-    const CString folder = SettingsFolder();
-    if (folder.IsEmpty()) {
-        return CString();
+std::string SettingsFile(const std::string& name, const std::string& seedDirectory) {
+    const std::string folder = SettingsFolder();
+    if (folder.empty()) {
+        return std::string();
     }
-    CString path = folder + name;
-    const std::string osPath = Cp932ToUtf8(path.str());
+    const std::string path = folder + name;
     struct stat info {};
-    if (!seedDirectory.IsEmpty() && ::lstat(osPath.c_str(), &info) != 0 && errno == ENOENT) {
-        const CString seed =
-            seedDirectory.Right(1) == "/" ? seedDirectory + name : seedDirectory + "/" + name;
+    if (!seedDirectory.empty() && ::lstat(path.c_str(), &info) != 0 && errno == ENOENT) {
         std::string bytes;
-        if (ReadSeed(Cp932ToUtf8(seed.str()), bytes)) {
-            CreateExclusively(osPath, bytes);
+        if (ReadSeed(PathInFolder(seedDirectory, name), bytes)) {
+            CreateExclusively(path, bytes);
         }
     }
     return path;
 }
 
-CString SettingsFileFor(const CString& path, const CString& programDirectory) {
-    if (programDirectory.IsEmpty()) {
+std::string SettingsFileFor(const std::string& path, const std::string& programDirectory) {
+    if (programDirectory.empty()) {
         return path;
     }
-    const CString directory = programDirectory.Right(1) == "/" ? programDirectory : programDirectory + "/";
-    const int length = directory.GetLength();
-    if (path.GetLength() <= length || path.Left(length) != directory || path.Find('/', length) >= 0) {
+    const std::string directory = programDirectory.back() == '/' ? programDirectory : programDirectory + "/";
+    if (path.size() <= directory.size() || !path.starts_with(directory) ||
+        path.find('/', directory.size()) != std::string::npos) {
         return path;
     }
-    const CString own = SettingsFile(path.Mid(length), directory);
-    return own.IsEmpty() ? path : own;
+    const std::string own = SettingsFile(path.substr(directory.size()), directory);
+    return own.empty() ? path : own;
 }
 
 namespace {
 
 // Programs read and write their settings key by key: one faulty file is told about once.
-void TellOncePerFile(const CString& path, const char8_t* text) {
+void TellOncePerFile(const std::string& path, const char8_t* text) {
     static std::mutex guard;
     static std::set<std::string> reported;
     {
         std::lock_guard<std::mutex> lock(guard);
-        if (!reported.insert(path.str()).second) {
+        if (!reported.insert(path).second) {
             return;
         }
     }
-    AfxMessageBox(path + "\n" + CString(text), MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(CString(Utf8ToCp932(path)) + "\n" + CString(text), MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace
 
-void ReportSettingsWriteFailure(const CString& path) {
+void ReportSettingsWriteFailure(const std::string& path) {
     TellOncePerFile(path, u8"設定ﾌｧｲﾙに書き込めません。設定は保存されません");
 }
 
-void ReportUnreadableSettingsFile(const CString& path, bool tooLarge) {
+void ReportUnreadableSettingsFile(const std::string& path, bool tooLarge) {
     TellOncePerFile(path, tooLarge ? u8"設定ﾌｧｲﾙが大きすぎるため、設定は保存されません"
                                    : u8"設定ﾌｧｲﾙではないため、読み込めません。設定は保存されません");
 }

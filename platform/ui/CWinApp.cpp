@@ -175,15 +175,16 @@ BOOL CWinApp::WriteProfileInt(const CString& section, const CString& entry, int 
 
 void CWinApp::LoadStdProfileSettings(UINT maxMru) {
     recentFiles_ = std::make_unique<CRecentFileList>(static_cast<int>(maxMru));
-    if (m_pszProfileName.IsEmpty()) {
-        m_pszProfileName = platform::SettingsFile(m_strAppName + ".INI", platform::ModuleDirectory());
+    if (m_pszProfileName.empty()) {
+        m_pszProfileName = platform::SettingsFile(platform::DiskName(m_strAppName.str()) + ".INI",
+                                                  platform::ModuleDirectory());
     }
     recentFiles_->ReadList(Profile());
     fileDialogFolder_.Read(Profile(), recentFiles_->GetSize() > 0 ? (*recentFiles_)[0] : CString());
 }
 
 void CWinApp::SaveStdProfileSettings() {
-    if (!m_pszProfileName.IsEmpty()) {
+    if (!m_pszProfileName.empty()) {
         recentFiles_->WriteList(Profile());
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/FileDialogFolder.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class CWnd;
@@ -43,10 +44,10 @@ public:
     void CloseAllDocuments(BOOL endSession);
     BOOL SaveAllModified();
 
-    // Settings file: path (CP932); by default the app name + ".INI" in the user's
-    // settings folder (platform/core/SettingsFolder.h).
-    void SetProfilePath(const CString& path) { m_pszProfileName = path; }
-    const CString& GetProfilePath() const { return m_pszProfileName; }
+    // Settings file: its name on disk; by default the app name + ".INI" in the user's
+    // settings folder (platform/core/SettingsFolder.h), which the system names.
+    void SetProfilePath(const std::string& path) { m_pszProfileName = path; }
+    const std::string& GetProfilePath() const { return m_pszProfileName; }
     CString GetProfileString(const CString& section, const CString& entry,
                              const CString& defaultValue = "") const;
     UINT GetProfileInt(const CString& section, const CString& entry, int defaultValue) const;
@@ -80,7 +81,7 @@ public:
     static std::vector<CString> SuiteArguments(int argc, char** argv);
     CWnd* m_pMainWnd = nullptr;
     CString m_strAppName;
-    CString m_pszProfileName;
+    std::string m_pszProfileName;
 
 protected:
     void OnAppExit();

@@ -44,7 +44,7 @@ void FromBlock(const section::DisplayBlock& block, DisplaySettings& display) {
 void CBlockView::OnViewProperties() {
     CNumberPropDlg dialog(EditorLayout(), this);
     dialog.m_display = ToBlock(m_display);
-    dialog.m_defaults = ToBlock(DefaultViewSettings(CString()).display);
+    dialog.m_defaults = ToBlock(DefaultViewSettings(std::string()).display);
     dialog.m_itemCodes = {0, 1, 2, 3, 10, 100, 101, 102, 103, 104};
     if (dialog.DoModal() != IDOK) {
         return;

@@ -48,7 +48,7 @@ void CTitleDlg::CreateControls() {
 BOOL CTitleDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     titles_ = std::make_unique<CTitleFile>(m_strTitleFile);
-    if (!m_strTitleFile.IsEmpty() && platform::IsReadableFile(m_strTitleFile)) {
+    if (!m_strTitleFile.empty() && platform::IsReadableFileOnDisk(m_strTitleFile.c_str())) {
         titles_->ReadTitles();
     }
     if (auto* combo = qobject_cast<QComboBox*>(GetDlgItemWidget(kTitle))) {

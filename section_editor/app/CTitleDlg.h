@@ -6,6 +6,7 @@
 #include "platform/ui/CDialog.h"
 
 #include <memory>
+#include <string>
 
 class CTitleFile;
 
@@ -22,8 +23,8 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    CString m_strTitle; // in and out, at most 40 characters
-    CString m_strTitleFile;
+    CString m_strTitle;         // in and out, at most 40 characters
+    std::string m_strTitleFile; // on disk (CTitleFile)
     BOOL m_bAutomatic = FALSE;
     int m_nMaxCount = 30;
 

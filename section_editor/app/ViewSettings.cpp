@@ -27,7 +27,7 @@ const section::PointStyle kPointDefaults[kPointItems] = {{1, RGB(0, 0, 0), 3},
 
 } // namespace
 
-ViewSettings DefaultViewSettings(const CString& moduleDirectory) {
+ViewSettings DefaultViewSettings(const std::string& moduleDirectory) {
     ViewSettings settings;
     for (int i = 0; i < kNumberItems; ++i) {
         settings.display.numbers[i] = section::DefaultNumberStyle(kNumberDefaults[i]);
@@ -40,7 +40,8 @@ ViewSettings DefaultViewSettings(const CString& moduleDirectory) {
     return settings;
 }
 
-void LoadViewSettings(const CString& profilePath, const CString& moduleDirectory, ViewSettings& settings) {
+void LoadViewSettings(const std::string& profilePath, const std::string& moduleDirectory,
+                      ViewSettings& settings) {
     settings = DefaultViewSettings(moduleDirectory);
     const SectionProfile profile{profilePath};
     profile.ReadStyles(kNumberSections, settings.display.numbers);
@@ -50,7 +51,7 @@ void LoadViewSettings(const CString& profilePath, const CString& moduleDirectory
     shell::ReadSystemSettings(profile, settings);
 }
 
-void SaveViewSettings(const CString& profilePath, const ViewSettings& settings) {
+void SaveViewSettings(const std::string& profilePath, const ViewSettings& settings) {
     const SectionProfile profile{profilePath, true};
     profile.WriteStyles(kNumberSections, settings.display.numbers);
     profile.WriteLineStyle(kLineSection, settings.display.line);
@@ -60,7 +61,7 @@ void SaveViewSettings(const CString& profilePath, const ViewSettings& settings) 
 }
 
 ViewSettings& ProgramViewSettings() {
-    static ViewSettings settings = DefaultViewSettings(CString());
+    static ViewSettings settings = DefaultViewSettings(std::string());
     return settings;
 }
 

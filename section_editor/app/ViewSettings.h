@@ -25,10 +25,11 @@ struct ViewSettings : shell::SectionSystemSettings {
     DisplaySettings display;
 };
 
-ViewSettings DefaultViewSettings(const CString& moduleDirectory);
+ViewSettings DefaultViewSettings(const std::string& moduleDirectory);
 // Defaults first; a missing or unreadable key keeps its default.
-void LoadViewSettings(const CString& profilePath, const CString& moduleDirectory, ViewSettings& settings);
-void SaveViewSettings(const CString& profilePath, const ViewSettings& settings);
+void LoadViewSettings(const std::string& profilePath, const std::string& moduleDirectory,
+                      ViewSettings& settings);
+void SaveViewSettings(const std::string& profilePath, const ViewSettings& settings);
 
 // The settings of this process.
 ViewSettings& ProgramViewSettings();

@@ -38,8 +38,7 @@ class AnalysisRunViewTest : public TorvanWindowTest<testsupport::TempDirTest> {
 protected:
     AnalysisRunViewTest() : ProgramViewTest(1000, 700) {}
     void ResetSettings() override {
-        ProgramViewSettings() =
-            DefaultViewSettings(CString(dir_.Slash())); // the title file in the test's directory
+        ProgramViewSettings() = DefaultViewSettings(dir_.Slash()); // the title file in the test's directory
     }
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(ProgramViewTest::SetUp());

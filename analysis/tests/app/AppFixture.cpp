@@ -31,7 +31,7 @@ void TorvanAppTest::SetUp() {
         std::filesystem::copy_file(std::filesystem::path(VERRANT_SOURCE_DIR) / "data" / name,
                                    data_.Path() / name);
     }
-    TheApp().SetProgramDirectory(CString(platform::Utf8ToCp932(program_.Slash()).c_str()), "torvan");
+    TheApp().SetProgramDirectory(program_.Slash(), "torvan");
 }
 
 void TorvanAppTest::TearDown() {

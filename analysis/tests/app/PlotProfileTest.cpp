@@ -60,7 +60,7 @@ TEST(PlotProfileTest, TheBatchReadsTheSheetAsTheViewTakesIt) {
         testsupport::TempDir dir("torvan-plot-profile");
         const CString path(contents.empty() ? dir.File("missing.INI") : dir.Write("torvan.INI", contents));
         ViewSettings settings;
-        LoadViewSettings(path, "/opt/verrant/bin/", settings);
+        LoadViewSettings(path.str(), "/opt/verrant/bin/", settings);
         SheetParameters sheet;
         PlotStyle style;
         ReadPlotProfile(path, sheet, style);

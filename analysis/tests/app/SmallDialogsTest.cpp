@@ -71,7 +71,7 @@ TEST_F(SmallDialogsTest, SystemSettingsTakeAnAngleFromZeroUpToButNotOne) {
 TEST_F(SmallDialogsTest, TheDrawingRunRegistersBothTitlesWithinTheMaximumCount) {
     const std::string titles = dir_.Write("title.idx", "OLD1\r\nOLD2\r\nOLD3\r\n");
     CDrawingRunDlg dialog;
-    dialog.m_titles = TitleRegistration(CString(titles), 1, 4);
+    dialog.m_titles = TitleRegistration(titles, 1, 4);
     const int result = PressOk(
         dialog, {{CDrawingRunDlg::kTitle1, CString("FIRST")}, {CDrawingRunDlg::kTitle2, CString("OLD2")}});
     ASSERT_EQ(result, IDOK);

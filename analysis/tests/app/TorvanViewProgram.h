@@ -19,7 +19,7 @@ struct TorvanViewProgram {
     using View = CBlockView;
     static constexpr const char* kTitle = "TORVAN";
     static const CRuntimeClass* ViewClass() { return RUNTIME_CLASS(CBlockView); }
-    static void ResetSettings() { ProgramViewSettings() = DefaultViewSettings(CString()); }
+    static void ResetSettings() { ProgramViewSettings() = DefaultViewSettings(std::string()); }
     // The sample's analysis, section and boundary files copied into dir, opened from there.
     static bool OpenSampleCopy(CTorvanDoc& document, const testsupport::TempDir& dir) {
         for (const char* name : {"sample.slo", "sample.sec", "sample.dis"}) {

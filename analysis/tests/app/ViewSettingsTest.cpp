@@ -15,7 +15,7 @@ class ViewSettingsTest : public ::testing::Test {
 protected:
     ViewSettings Load() {
         ViewSettings settings;
-        LoadViewSettings(CString(path_), "/opt/verrant/bin/", settings);
+        LoadViewSettings(path_, "/opt/verrant/bin/", settings);
         return settings;
     }
     testsupport::TempDir dir_{"torvan-settings"};
@@ -55,7 +55,7 @@ TEST_F(ViewSettingsTest, ChangedSettingsComeBackAfterARestart) {
     settings.plot.modelPos[1] = -3.25;
     settings.plot.scalePos[1] = 7.0;
     dir_.Write("TORVAN.INI", "[Grid Dialog Line]\r\nLine0=327680800\r\n");
-    SaveViewSettings(CString(path_), settings);
+    SaveViewSettings(path_, settings);
 
     const ViewSettings read = Load();
     EXPECT_EQ(read.display.points[kPointLeft].color, RGB(10, 20, 30));

@@ -96,7 +96,7 @@ TEST(Journey, TorvanOpensAnalysesDrawsPrintsExportsSavesElsewhereAndReopens) {
     ASSERT_EQ(baseMenuMutex.Create("Verrant BASNEV 01"), CNamedMutex::CreateResult::Created);
     platform::RecordingSink sink;
     CTorvanApp app;
-    app.SetProgramDirectory(CString(platform::Utf8ToCp932(program.Slash()).c_str()), "torvan");
+    app.SetProgramDirectory(program.Slash(), "torvan");
     testsupport::ProgramRun run(app);
     ASSERT_TRUE(run.Start());
     auto& frame = dynamic_cast<CMainFrame&>(*run.MainFrame());

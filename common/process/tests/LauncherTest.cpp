@@ -76,13 +76,13 @@ TEST_F(LauncherTest, AMissingProgramIsNamedWithItsFullPathAndNothingStarts) {
     platform::RecordingSink sink;
     EXPECT_EQ(LaunchChildProgram("no_such_program", {"x"}), -1);
     ASSERT_EQ(sink.MessageCount(), 1);
-    std::string path = platform::Cp932ToUtf8(platform::ModuleDirectory().str()) + "/no_such_program";
+    std::string path = platform::ModuleDirectory() + "/no_such_program";
     EXPECT_EQ(sink.LastMessageUtf8(), path + platform::Utf8(u8"\n実行ﾌｧｲﾙが見つかりません !!"));
 }
 
 TEST_F(LauncherTest, AProgramTheSystemRefusesIsReportedInTheSystemsWords) {
     std::string name = "not_executable_" + std::to_string(::getpid());
-    std::string path = platform::Cp932ToUtf8(platform::ModuleDirectory().str()) + "/" + name;
+    std::string path = platform::ModuleDirectory() + "/" + name;
     std::ofstream(path) << "plain text\n";
     platform::RecordingSink sink;
     EXPECT_EQ(LaunchChildProgram(CString(name), {}), -1);

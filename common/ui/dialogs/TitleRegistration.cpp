@@ -1,7 +1,6 @@
 #include "common/ui/dialogs/TitleRegistration.h"
 
 #include "common/records/CTitleFile.h"
-#include "platform/core/CFile.h"
 #include "platform/ui/QtText.h"
 
 #include <QComboBox>
@@ -9,8 +8,8 @@
 
 namespace {
 
-bool Readable(const CString& path) {
-    return !path.IsEmpty() && ::access(CFile::OsPath(path.GetString()).c_str(), R_OK) == 0;
+bool Readable(const std::string& path) {
+    return !path.empty() && ::access(path.c_str(), R_OK) == 0;
 }
 
 // The combo box as the title file fills it.
@@ -34,7 +33,7 @@ void TitleRegistration::FillComboBox(QComboBox* combo) const {
 }
 
 void TitleRegistration::Register(std::initializer_list<CString> titles) const {
-    if (!m_nAutomatic || m_strFile.IsEmpty()) {
+    if (!m_nAutomatic || m_strFile.empty()) {
         return;
     }
     CTitleFile file(m_strFile);

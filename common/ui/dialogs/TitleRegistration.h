@@ -6,14 +6,16 @@
 #include "platform/core/CString.h"
 
 #include <initializer_list>
+#include <string>
+#include <utility>
 
 class QComboBox;
 
 class TitleRegistration {
 public:
     TitleRegistration() = default;
-    TitleRegistration(const CString& file, int automatic, int maxCount)
-        : m_strFile(file), m_nAutomatic(automatic), m_nMaxCount(maxCount) {}
+    TitleRegistration(std::string file, int automatic, int maxCount)
+        : m_strFile(std::move(file)), m_nAutomatic(automatic), m_nMaxCount(maxCount) {}
 
     // Adds the file's titles to the combo box, newest first, and leaves its text empty; a
     // file that does not exist yet offers nothing and says nothing.
@@ -22,7 +24,7 @@ public:
     // already listed stay where they are).
     void Register(std::initializer_list<CString> titles) const;
 
-    CString m_strFile;
+    std::string m_strFile; // the title file's name on disk (CTitleFile)
     int m_nAutomatic = 1;
     int m_nMaxCount = 30;
 };

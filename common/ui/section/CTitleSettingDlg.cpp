@@ -3,8 +3,8 @@
 #include "common/ui/dialogs/CFileMyDialog.h"
 #include "common/ui/dialogs/DialogPlacement.h"
 #include "common/ui/section/DialogFields.h"
-#include "platform/core/CFile.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/DiskNames.h"
 #include "platform/core/MessageSink.h"
 #include "platform/ui/DialogScript.h"
 #include "platform/ui/QtText.h"
@@ -36,8 +36,8 @@ bool HasBlank(const CString& path) {
     return false;
 }
 
-bool Readable(const CString& path) {
-    return ::access(CFile::OsPath(path.GetString()).c_str(), R_OK) == 0;
+bool Readable(const std::string& path) {
+    return ::access(path.c_str(), R_OK) == 0;
 }
 
 } // namespace
@@ -69,6 +69,11 @@ int CTitleSettingDlg::DoModal() {
     return platform::DialogScript::Exec(*this) == IDOK ? IDOK : IDCANCEL;
 }
 
+void CTitleSettingDlg::SetTitleFile(const std::string& diskPath) {
+    titleFile_ = diskPath;
+    m_strPath = CString(platform::Utf8ToCp932(diskPath));
+}
+
 BOOL CTitleSettingDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     if (auto* path = qobject_cast<QLineEdit*>(GetDlgItemWidget(kPath))) {
@@ -87,6 +92,10 @@ BOOL CTitleSettingDlg::OnInitDialog() {
 void CTitleSettingDlg::OnBrowse() {
     CString path;
     GetDlgItemText(kPath, path);
+    // The shown text of a list CP932 cannot hold names another folder: the browse starts elsewhere.
+    if (path == m_strPath && !platform::SuiteName(titleFile_)) {
+        path.Empty();
+    }
     const CString filter(kTitleFilter);
     CFileMyDialog dialog(TRUE, nullptr, path.IsEmpty() ? nullptr : path.GetString(), OFN_HIDEREADONLY,
                          filter.GetString(), this);
@@ -132,11 +141,14 @@ void CTitleSettingDlg::OnOK() {
         }
         return;
     }
-    if (!Readable(path) && AfxMessageBox(u8"指定ﾌｧｲﾙが見つかりません。\n新規に作成してもよろしいですか？",
-                                         MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    const std::string onDisk =
+        path == m_strPath && !titleFile_.empty() ? titleFile_ : platform::DiskName(path.str());
+    if (!Readable(onDisk) && AfxMessageBox(u8"指定ﾌｧｲﾙが見つかりません。\n新規に作成してもよろしいですか？",
+                                           MB_YESNO | MB_ICONQUESTION) != IDYES) {
         return;
     }
     m_strPath = path;
+    titleFile_ = onDisk;
     m_bAutomatic = IsDlgButtonChecked(automaticCheck_) ? TRUE : FALSE;
     m_nMaxCount = count;
     EndDialog(IDOK);

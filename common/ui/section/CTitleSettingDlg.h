@@ -7,6 +7,8 @@
 #include "common/ui/edits/CIntegerEdit.h"
 #include "platform/ui/CDialog.h"
 
+#include <string>
+
 class CTitleSettingDlg : public CDialog {
     DECLARE_DYNAMIC(CTitleSettingDlg)
 public:
@@ -19,7 +21,12 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    CString m_strPath;         // in and out
+    CString m_strPath; // in and out
+    // The title file the settings hold (a name on disk: the settings folder's list may be one
+    // CP932 cannot hold): shown as m_strPath, as far as CP932 holds it. OK keeps it while the
+    // path field still shows that text; a path the user gives is its own name on disk.
+    void SetTitleFile(const std::string& diskPath);
+    const std::string& TitleFile() const { return titleFile_; }
     BOOL m_bAutomatic = FALSE; // in and out
     int m_nMaxCount = 1;       // in and out, 1 to 100
 
@@ -36,6 +43,7 @@ protected:
 private:
     void OnBrowse();
 
+    std::string titleFile_;
     UINT automaticCheck_;
     UINT browseButton_;
     CIntegerEdit countEdit_;

@@ -7,16 +7,18 @@
 #include "platform/ui/GdiTypes.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace section {
 
 class SectionProfile {
 public:
-    explicit SectionProfile(const CString& path) : file_(path) {}
+    // path: the settings file's name on disk.
+    explicit SectionProfile(const std::string& path) : file_(path) {}
     // With deferred writes, the writers collect their values and Flush puts them all into the
     // file at once (a settings block of a hundred keys is one replacement of the file).
-    SectionProfile(const CString& path, bool deferWrites) : file_(path), defer_(deferWrites) {}
+    SectionProfile(const std::string& path, bool deferWrites) : file_(path), defer_(deferWrites) {}
     bool Flush() const;
 
     // Reads a font when its "Height" is present and not 0 (else font stays as it was and the

@@ -45,7 +45,7 @@ CSectionApp::CSectionApp(const SectionAppTraits& traits) : CWinApp(traits.progra
     });
 }
 
-void CSectionApp::SetProgramDirectory(const CString& directory, const CString& programName) {
+void CSectionApp::SetProgramDirectory(const std::string& directory, const std::string& programName) {
     moduleDirectory_ = platform::WithTrailingSlash(directory);
     programName_ = programName;
 }
@@ -56,7 +56,7 @@ void CSectionApp::BeginStart() {
 }
 
 void CSectionApp::LocateProfile() {
-    m_pszProfileName = platform::ProgramProfilePath(moduleDirectory_, programName_, CString());
+    m_pszProfileName = platform::ProgramProfilePath(moduleDirectory_, programName_, std::string());
 }
 
 bool CSectionApp::CreateMainFrame(CSectionMainFrame* frame) {

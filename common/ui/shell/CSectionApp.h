@@ -34,10 +34,10 @@ public:
     // user works in the program (CWinApp::FileDialogFolder). True on OK.
     bool DoPromptFileName(CString& fileName, const CString& title, bool open);
 
-    // Where the settings file lies and what the program is called; by default the
-    // executable's directory and name. Tests set them before InitInstance.
-    void SetProgramDirectory(const CString& directory, const CString& programName);
-    const CString& ModuleDirectory() const { return moduleDirectory_; }
+    // Where the settings file lies and what the program is called (names on disk); by
+    // default the executable's directory and name. Tests set them before InitInstance.
+    void SetProgramDirectory(const std::string& directory, const std::string& programName);
+    const std::string& ModuleDirectory() const { return moduleDirectory_; }
 
     void SetReportedFileName(const CString& path) { reportedFileName_ = path; }
 
@@ -65,8 +65,8 @@ private:
     void OnAppAbout();
 
     const SectionAppTraits& traits_;
-    CString moduleDirectory_;
-    CString programName_;
+    std::string moduleDirectory_;
+    std::string programName_;
     CString reportedFileName_;
     UINT clipboardFormat_ = 0;
     int untitledCount_ = 0;

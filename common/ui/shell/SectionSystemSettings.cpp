@@ -1,9 +1,12 @@
 #include "common/ui/shell/SectionSystemSettings.h"
 
 #include "common/ui/section/SectionProfile.h"
+#include "platform/core/DiskNames.h"
 #include "platform/core/NumberFormat.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 namespace shell {
 
@@ -30,7 +33,7 @@ void ReadSystemSettings(const section::SectionProfile& profile, SectionSystemSet
     CString file;
     profile.ReadString(kTitle, "File", file);
     if (!file.IsEmpty()) {
-        settings.titleFile = file;
+        settings.titleFile = platform::DiskName(file.str());
     }
     profile.ReadInt(kTitle, "Automatic", settings.titleAutomatic);
     profile.ReadInt(kTitle, "MaxCount", settings.titleMaxCount);
@@ -56,7 +59,11 @@ void ReadSystemSettings(const section::SectionProfile& profile, SectionSystemSet
 }
 
 void WriteSystemSettings(const section::SectionProfile& profile, const SectionSystemSettings& settings) {
-    profile.WriteString(kTitle, "File", settings.titleFile);
+    CString stored;
+    profile.ReadString(kTitle, "File", stored);
+    if (const std::optional<std::string> text = platform::StoredName(settings.titleFile, stored.str())) {
+        profile.WriteString(kTitle, "File", CString(*text));
+    }
     profile.WriteInt(kTitle, "Automatic", settings.titleAutomatic);
     profile.WriteInt(kTitle, "MaxCount", settings.titleMaxCount);
     const int* limit = settings.countLimit;

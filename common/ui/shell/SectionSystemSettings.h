@@ -5,6 +5,8 @@
 
 #include "platform/core/CString.h"
 
+#include <string>
+
 namespace section {
 class SectionProfile;
 }
@@ -16,7 +18,7 @@ struct SectionSystemSettings {
     SectionSystemSettings(int groundPoints, int lines, int measurePoints, int boundaryPoints)
         : countLimit{groundPoints, lines, measurePoints, boundaryPoints} {}
 
-    CString titleFile;
+    std::string titleFile; // on disk: the default lies in the settings folder
     int titleAutomatic = 1;
     int titleMaxCount = 30;
     int countLimit[4];      // ground points, lines, measurement, boundary points

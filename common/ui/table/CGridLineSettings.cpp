@@ -33,7 +33,7 @@ CGridLineSettings& CGridLineSettings::Instance() {
     return settings;
 }
 
-void CGridLineSettings::Load(const CString& profilePath) {
+void CGridLineSettings::Load(const std::string& profilePath) {
     const platform::ProfileFile profile(profilePath);
     for (int kind = kFirstKind; kind <= kLastKind; ++kind) {
         const int rows = profile.GetInt(kSection, KeyOf(kind), platform::kUnsetInt);
@@ -43,7 +43,7 @@ void CGridLineSettings::Load(const CString& profilePath) {
     }
 }
 
-void CGridLineSettings::Save(const CString& profilePath) const {
+void CGridLineSettings::Save(const std::string& profilePath) const {
     const platform::ProfileFile profile(profilePath);
     for (std::uint32_t word : words_) {
         if (word != 0) {

@@ -6,6 +6,7 @@
 #include "platform/core/CString.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CGridLineSettings {
@@ -15,10 +16,10 @@ public:
     // The settings of this process.
     static CGridLineSettings& Instance();
 
-    // Appends the kinds present in the file (missing keys add nothing).
-    void Load(const CString& profilePath);
+    // Appends the kinds present in the file (its name on disk; missing keys add nothing).
+    void Load(const std::string& profilePath);
     // Writes every kind that has a row count.
-    void Save(const CString& profilePath) const;
+    void Save(const std::string& profilePath) const;
 
     // The rows shown for a table kind; kDefaultRows for a kind never set.
     int VisibleRows(int kind) const;

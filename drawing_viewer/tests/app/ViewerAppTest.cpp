@@ -187,7 +187,7 @@ TEST_F(ViewerAppTest, OnlyTheIndexADrawingRunHandsOverHasItsFilesRemoved) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         app_ = std::make_unique<CZaphoApp>();
-        app_->SetProgramDirectory(CString(program_.Path().string()), "zapho");
+        app_->SetProgramDirectory(program_.Path().string(), "zapho");
         ASSERT_TRUE(Start(c.arguments));
         ASSERT_NE(app_->OpenDocumentFile(CString(archived)), nullptr);
         app_->m_pMainWnd->GetWidget()->close();
@@ -244,7 +244,7 @@ TEST_F(ViewerAppTest, ADrawingInAFolderWithLineEndsOpensAndSavesButTheSettingsNe
     Events();
     app_->ExitInstance();
     app_ = std::make_unique<CZaphoApp>();
-    app_->SetProgramDirectory(CString(program_.Path().string()), "zapho");
+    app_->SetProgramDirectory(program_.Path().string(), "zapho");
     const std::vector<std::string> keys = testsupport::LineEndFolder::KeysOf(settings);
     const testsupport::LineEndFolder folder(
         plots_.Path(), {"drawing_viewer/tests/data/sample.p00", "drawing_viewer/tests/data/sample.p01"});
@@ -530,11 +530,11 @@ TEST_F(ViewerAppTest, TheFirstDrawingWindowStaysWithinAShrinkingAreaUntilMoved) 
 TEST_F(ViewerAppTest, AnEmbeddingRequestEndsAtOnceAndStoredCountsOutOfRangeFallBack) {
     EXPECT_FALSE(Start({CString("/Embedding")}));
     CZaphoApp& app = *app_;
-    app.SetProfilePath(CString(program_.File("zapho.INI")));
+    app.SetProfilePath(program_.File("zapho.INI"));
     for (const int stored : {0, 101, -5}) {
         app.WriteProfileInt("Title", "MaxCount", stored);
         ViewerSettings settings;
-        settings.Load(app, CString(program_.Path().string()) + "/");
+        settings.Load(app, program_.Path().string() + "/");
         EXPECT_EQ(settings.maxCount, 30) << stored;
     }
     app.WriteProfileInt("Title", "MaxCount", 55);

@@ -32,7 +32,7 @@ protected:
         platform::DialogScript::Clear();
         sink_ = std::make_unique<platform::RecordingSink>();
         app_ = std::make_unique<CZaphoApp>();
-        app_->SetProgramDirectory(CString(program_.Path().string()), "zapho");
+        app_->SetProgramDirectory(program_.Path().string(), "zapho");
     }
     void TearDown() override {
         if (app_ && app_->m_pMainWnd) {

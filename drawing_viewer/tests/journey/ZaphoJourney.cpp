@@ -104,7 +104,7 @@ TEST(Journey, ZaphoOpensEditsSavesReopensPrintsAndExportsTheSampleDrawing) {
     const std::string figure = (work.Path() / "journey.pfg").string();
     platform::RecordingSink sink;
     CZaphoApp app;
-    app.SetProgramDirectory(CString(program.Path().string()), "zapho");
+    app.SetProgramDirectory(program.Path().string(), "zapho");
     testsupport::ProgramRun run(app);
     ASSERT_TRUE(run.Start());
     CFrameWnd& frame = *run.MainFrame();

@@ -39,7 +39,7 @@ void AppTest::SetUp() {
     platform::DialogScript::Clear();
     sink_ = std::make_unique<platform::RecordingSink>();
     app_ = std::make_unique<CWenuxApp>();
-    app_->SetProgramDirectory(CString(program_.Path().string()), "wenux");
+    app_->SetProgramDirectory(program_.Path().string(), "wenux");
 }
 
 void AppTest::Start(const std::vector<CString>& arguments) {

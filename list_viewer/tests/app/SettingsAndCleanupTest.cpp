@@ -85,14 +85,14 @@ TEST_F(SettingsAndCleanup, FontsOfTheLastClosedViewAreSavedAndReadBack) {
     EXPECT_GT(textHeight, 12);
     Quit();
 
-    const platform::ProfileFile profile(CString((program_.Path() / "verrant/wenux.INI").string()));
+    const platform::ProfileFile profile((program_.Path() / "verrant/wenux.INI").string());
     EXPECT_EQ(profile.GetInt("List Screen", "Height", 0), height);
     EXPECT_FALSE(profile.GetString("List Screen", "FaceName", "").IsEmpty());
     // The print font was never printed with: nothing of it is written.
     EXPECT_EQ(profile.GetString("List Printer", "Height", "none"), CString("none"));
 
     app_ = std::make_unique<CWenuxApp>();
-    app_->SetProgramDirectory(CString(program_.Path().string()), "wenux");
+    app_->SetProgramDirectory(program_.Path().string(), "wenux");
     Start();
     EXPECT_EQ(app_->State().displayFont.height, height);
     CMainListView* again = Open(lists_.Write("b.log", JapaneseLog(30)));
@@ -217,7 +217,7 @@ TEST_F(SettingsAndCleanup, WithTwoViewsTheViewClosedLastDecidesTheSavedFont) {
     const int secondHeight = second->DisplayFont().height;
     ASSERT_NE(secondHeight, -20);
     Quit(); // the documents close in the order they were opened
-    const platform::ProfileFile profile(CString((program_.Path() / "verrant/wenux.INI").string()));
+    const platform::ProfileFile profile((program_.Path() / "verrant/wenux.INI").string());
     EXPECT_EQ(profile.GetInt("List Screen", "Height", 0), secondHeight);
 }
 
@@ -226,7 +226,7 @@ TEST_F(SettingsAndCleanup, RecentFilesAreKeptInTheSettingsFile) {
     const CString path = lists_.Write("a.log", JapaneseLog(3));
     ASSERT_NE(Open(path), nullptr);
     Quit();
-    const platform::ProfileFile profile(CString((program_.Path() / "verrant/wenux.INI").string()));
+    const platform::ProfileFile profile((program_.Path() / "verrant/wenux.INI").string());
     EXPECT_EQ(profile.GetString("Recent File List", "File1", ""), path);
 }
 
@@ -240,7 +240,7 @@ TEST_F(SettingsAndCleanup, ALogInAFolderWithLineEndsShowsButTheSettingsNeverTake
     const std::vector<std::string> keys = testsupport::LineEndFolder::KeysOf(settings);
     const testsupport::LineEndFolder folder(lists_.Path(), {"data/sample.log"});
     app_ = std::make_unique<CWenuxApp>();
-    app_->SetProgramDirectory(CString(program_.Path().string()), "wenux");
+    app_->SetProgramDirectory(program_.Path().string(), "wenux");
     Start({CString(folder.File("sample.log"))});
     ASSERT_NE(ActiveView(), nullptr) << sink_->LastMessageUtf8();
     EXPECT_GT(ActiveView()->Index().LineCount(), 0);
@@ -278,7 +278,7 @@ TEST_F(SettingsAndCleanup, TheOpenDialogStartsWhereAListWasLastOpenedInThisRunOr
     Quit();
 
     app_ = std::make_unique<CWenuxApp>();
-    app_->SetProgramDirectory(CString(program_.Path().string()), "wenux");
+    app_->SetProgramDirectory(program_.Path().string(), "wenux");
     Start();
     EXPECT_EQ(startFolderOfOpen(""), chosen);
 }

@@ -44,7 +44,7 @@ TEST(Journey, WenuxShowsPagesJumpsSearchesAndPrintsTheSampleLog) {
     std::filesystem::copy_file(std::filesystem::path(VERRANT_SOURCE_DIR) / "data" / "sample.log", log);
     platform::RecordingSink sink;
     CWenuxApp app;
-    app.SetProgramDirectory(CString(program.Path().string()), "wenux");
+    app.SetProgramDirectory(program.Path().string(), "wenux");
     testsupport::ProgramRun run(app);
     ASSERT_TRUE(run.Start());
     CFrameWnd& frame = *run.MainFrame();

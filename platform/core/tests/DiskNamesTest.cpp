@@ -30,7 +30,8 @@ const std::vector<std::pair<const char*, std::function<bool(const CString&)>>>& 
          }},
         {"settings read",
          [](const CString& path) {
-             return platform::ProfileFile(path).GetString("A", "B", "none") == "none";
+             return platform::ProfileFile(platform::DiskName(path.str())).GetString("A", "B", "none") ==
+                    "none";
          }},
         {"safe write",
          [](const CString& path) {

@@ -6,12 +6,14 @@
 #include "platform/core/ProfileFile.h"
 #include "platform/core/RecordingSink.h"
 
+#include "testsupport/FileBytes.h"
 #include "testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 
@@ -49,10 +51,10 @@ TEST_F(SettingsFolderTest, TheProgramsSettingsFileIsTheUsersSeededFromTheOneBesi
             fs::create_directory(config_.File("verrant"));
             config_.Write("verrant/torvan.INI", c.userBefore);
         }
-        CString directory(program_.Slash().c_str());
-        CString name("torvan");
-        const CString path = platform::ProgramProfilePath(directory, name, CString());
-        EXPECT_EQ(path.str(), UserFile("torvan.INI"));
+        std::string directory = program_.Slash();
+        std::string name = "torvan";
+        const std::string path = platform::ProgramProfilePath(directory, name, std::string());
+        EXPECT_EQ(path, UserFile("torvan.INI"));
         EXPECT_EQ(config_.Read("verrant/torvan.INI"), c.expected);
         struct stat info {};
         ASSERT_EQ(::stat(config_.File("verrant").c_str(), &info), 0);
@@ -71,37 +73,77 @@ TEST_F(SettingsFolderTest, WithoutXdgConfigHomeTheFolderIsInTheHomeConfigFolder)
     for (const char* config : {"", "relative/config"}) {       // unset, and a relative one (ignored)
         SCOPED_TRACE(config);
         ::setenv("XDG_CONFIG_HOME", config, 1);
-        EXPECT_EQ(platform::SettingsFolder().str(), home.File(".config/verrant/"));
+        EXPECT_EQ(platform::SettingsFolder(), home.File(".config/verrant/"));
         EXPECT_TRUE(fs::is_directory(home.File(".config/verrant")));
+    }
+    ::setenv("HOME", savedHome.c_str(), 1);
+}
+
+// HOME and XDG_CONFIG_HOME are the system's names: a folder CP932 cannot hold ("é") is used as
+// itself, never as its CP932 text ("?"), which names another folder that may be there.
+TEST_F(SettingsFolderTest, AHomeOrConfigHomeCp932CannotHoldKeepsTheSettingsThere) {
+    testsupport::TempDir base("settings-unheld");
+    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    struct Case {
+        const char* what;
+        const char* variable;
+        const char8_t* folder;     // the variable's folder in base
+        const char* spelled;       // that folder as CP932 shows it, made with settings of its own
+        const char* settingsBelow; // the settings folder below the variable's folder
+    };
+    const Case cases[] = {
+        {"home", "HOME", u8"homé", "hom?", ".config/verrant/"},
+        {"configuration home", "XDG_CONFIG_HOME", u8"cfgé", "cfg?", "verrant/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = base.MakeDirectory(platform::Utf8(c.folder));
+        const std::string spelledSettings = base.File(std::string(c.spelled) + "/" + c.settingsBelow);
+        fs::create_directories(spelledSettings);
+        base.Write(std::string(c.spelled) + "/" + c.settingsBelow + "torvan.INI",
+                   "[Title]\r\nFile=spelled.idx\r\n");
+        ::unsetenv("XDG_CONFIG_HOME");
+        ::setenv(c.variable, folder.c_str(), 1);
+
+        const std::string path = platform::SettingsFile("torvan.INI", program_.Slash());
+        EXPECT_EQ(path, folder + "/" + c.settingsBelow + "torvan.INI");
+        EXPECT_EQ(platform::ProfileFile(path).GetString("Title", "File", "none"), "");
+        EXPECT_TRUE(platform::ProfileFile(path).WriteString("Title", "File", "mine.idx"));
+        // The next start finds what this one kept.
+        const platform::ProfileFile next(platform::SettingsFile("torvan.INI", program_.Slash()));
+        EXPECT_EQ(next.GetString("Title", "File", "none"), "mine.idx");
+        EXPECT_EQ(sink_.MessageCount(), 0);
+        EXPECT_EQ(testsupport::ReadBytes(spelledSettings + "torvan.INI"), "[Title]\r\nFile=spelled.idx\r\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(spelledSettings), fs::directory_iterator()), 1);
     }
     ::setenv("HOME", savedHome.c_str(), 1);
 }
 
 TEST_F(SettingsFolderTest, AConfigHomeEndingInSlashesNamesItsFolderWithOneSlash) {
     ::setenv("XDG_CONFIG_HOME", (config_.Path().string() + "//").c_str(), 1);
-    EXPECT_EQ(platform::SettingsFolder().str(), config_.Path().string() + "/verrant/");
+    EXPECT_EQ(platform::SettingsFolder(), config_.Path().string() + "/verrant/");
 }
 
 TEST_F(SettingsFolderTest, AStateFileBesideTheProgramBecomesTheUsersOthersStay) {
     program_.Write("title.idx", "OLD\r\n");
-    const CString programDir(program_.Slash().c_str());
-    EXPECT_EQ(platform::SettingsFileFor(programDir + "title.idx", programDir).str(), UserFile("title.idx"));
+    const std::string programDir = program_.Slash();
+    EXPECT_EQ(platform::SettingsFileFor(programDir + "title.idx", programDir), UserFile("title.idx"));
     EXPECT_EQ(config_.Read("verrant/title.idx"), "OLD\r\n");
-    const CString elsewhere((program_.Slash() + "sub/title.idx").c_str());
+    const std::string elsewhere = program_.Slash() + "sub/title.idx";
     EXPECT_EQ(platform::SettingsFileFor(elsewhere, programDir), elsewhere);
 }
 
 TEST_F(SettingsFolderTest, AFifoBesideTheProgramSeedsNothingAndNeverBlocks) {
     ASSERT_EQ(::mkfifo(program_.File("zapho.INI").c_str(), 0600), 0);
-    const CString path = platform::SettingsFile("zapho.INI", CString(program_.Slash().c_str()));
-    EXPECT_EQ(path.str(), UserFile("zapho.INI"));
+    const std::string path = platform::SettingsFile("zapho.INI", program_.Slash());
+    EXPECT_EQ(path, UserFile("zapho.INI"));
     EXPECT_FALSE(fs::exists(UserFile("zapho.INI")));
 }
 
 TEST_F(SettingsFolderTest, AFailedSettingsWriteIsToldOnceNamingTheFile) {
     program_.Write("not-a-folder", "");
     const std::string path = program_.File("not-a-folder/wenux.INI");
-    const platform::ProfileFile settings(CString(path.c_str()));
+    const platform::ProfileFile settings(path);
     EXPECT_FALSE(settings.WriteString("List Screen", "Height", "-12"));
     EXPECT_FALSE(settings.WriteString("List Screen", "Width", "0"));
     ASSERT_EQ(sink_.MessageCount(), 1);

@@ -24,7 +24,7 @@ TEST(FileDialogFolderTest, AFolderThatCannotBeListedIsPassedOverAsAMissingOne) {
         platform::Utf8ToCp932(dir.MakeDirectory(reinterpret_cast<const char*>(u8"最後")));
     const std::string document = dir.MakeDirectory("document");
     const std::string start = dir.MakeDirectory("start");
-    const platform::ProfileFile settings(CString(dir.File("dialogs.INI")));
+    const platform::ProfileFile settings(dir.File("dialogs.INI"));
     platform::FileDialogFolder folder;
     folder.Read(settings, CString());
     folder.Keep(CString(kept), settings);

@@ -39,7 +39,7 @@ protected:
         ViewSettings settings = ProgramViewSettings();
         settings.display = view_->m_display;
         const std::string path = dir_.File("MERDOK.INI");
-        SaveViewSettings(CString(path), settings);
+        SaveViewSettings(path, settings);
         return dir_.Read("MERDOK.INI");
     }
     // Runs the command with the dialog answered by the steps.
@@ -174,7 +174,7 @@ TEST_F(DisplayPropertiesTest, AChoiceSurvivesTheClosingOfAnotherWindow) {
         dialog.OnOK();
     });
     const COLORREF chosen = view_->m_display.line.color;
-    ASSERT_NE(chosen, DefaultViewSettings(CString()).display.line.color);
+    ASSERT_NE(chosen, DefaultViewSettings(std::string()).display.line.color);
     delete other;
     EXPECT_EQ(ProgramViewSettings().display.line.color, chosen);
 }

@@ -15,7 +15,7 @@ struct MerdokViewProgram {
     using View = CBlockView;
     static constexpr const char* kTitle = "MERDOK";
     static const CRuntimeClass* ViewClass() { return RUNTIME_CLASS(CBlockView); }
-    static void ResetSettings() { ProgramViewSettings() = DefaultViewSettings(CString()); }
+    static void ResetSettings() { ProgramViewSettings() = DefaultViewSettings(std::string()); }
 };
 
 template <class Base = testsupport::RecordingSinkTest>

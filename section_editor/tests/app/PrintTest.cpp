@@ -84,7 +84,7 @@ TEST_F(MerdokPrintTest, BlackOnlyPrintHasNoColourAndTheWindowKeepsItsColours) {
     EXPECT_EQ(view_->RedColour(), RGB(255, 0, 0));
     EXPECT_EQ(view_->m_display.line.color, RGB(0, 160, 0));
     EXPECT_EQ(view_->m_display.numbers[kNumberSite].color,
-              DefaultViewSettings(CString()).display.numbers[kNumberSite].color);
+              DefaultViewSettings(std::string()).display.numbers[kNumberSite].color);
     Redraw();
     EXPECT_EQ(Pixel(ground->GetX(), ground->GetY()), groundColour);
 }

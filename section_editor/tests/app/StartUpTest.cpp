@@ -14,6 +14,7 @@
 #include "section_editor/app/CMainFrame.h"
 #include "section_editor/app/CMerdokApp.h"
 #include "section_editor/app/CMerdokDoc.h"
+#include "section_editor/app/CTitleDlg.h"
 #include "section_editor/app/MerdokIds.h"
 #include "section_editor/app/ViewSettings.h"
 
@@ -31,6 +32,7 @@
 #include "platform/ui/DialogScript.h"
 #include "section_editor/core/CBlockDoc.h"
 #include "section_editor/core/EditSettings.h"
+#include "testsupport/FileBytes.h"
 #include "testsupport/LineEndFolder.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/ui/Journey.h"
@@ -55,6 +57,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <iterator>
 #include <sstream>
 #include <unistd.h>
 #include <utility>
@@ -82,7 +85,7 @@ protected:
         // The program's settings folder lies in its directory: "<program>/verrant/MERDOK.INI".
         ::setenv("XDG_CONFIG_HOME", program_.Path().c_str(), 1);
         sink_ = std::make_unique<platform::RecordingSink>();
-        TheApp().SetProgramDirectory(CString(program_.Slash().c_str()), "MERDOK");
+        TheApp().SetProgramDirectory(program_.Slash(), "MERDOK");
         baseMenu_ = std::make_unique<process_test::FakeBaseMenu>();
         ASSERT_TRUE(baseMenu_->Start());
         baseMenu_->SetSlot(process::kSectionModelSlot, CString("/d/old.sec"));
@@ -410,7 +413,7 @@ TEST_F(MerdokAppTest, ASavedNewModelComesFirstInTheRecentFilesAndARefusedSaveAdd
     ASSERT_EQ(TheApp().RecentFiles().GetSize(), 1);
     EXPECT_EQ(platform::Cp932ToUtf8(TheApp().RecentFiles()[0].str()), created);
     EXPECT_EQ(Close(), 0);
-    const platform::ProfileFile settings(CString(program_.File("verrant/MERDOK.INI")));
+    const platform::ProfileFile settings(program_.File("verrant/MERDOK.INI"));
     EXPECT_EQ(platform::Cp932ToUtf8(settings.GetString("Recent File List", "File1").str()), created);
 }
 
@@ -443,6 +446,45 @@ TEST_F(MerdokAppTest, AModelInAFolderWithLineEndsOpensAndSavesButTheSettingsNeve
     EXPECT_EQ(ProgramViewSettings().titleFile, CString(titles));
     EXPECT_EQ(Close(), 0);
     EXPECT_TRUE(testsupport::LineEndFolder::HoldsOnly(settings, keys));
+}
+
+// The title list lies in the user's settings folder, which the system names: in one CP932 cannot
+// hold ("cfgé") the list is read and written there, never in the folder of its CP932 text
+// ("cfg?"), and the settings never store that text, another folder's name.
+TEST_F(MerdokAppTest, TheTitleListOfASettingsFolderCp932CannotHoldIsThatFoldersOwn) {
+    const std::string config = data_.MakeDirectory(Utf8(u8"cfgé"));
+    const std::string spelled = data_.MakeDirectory("cfg?/verrant");
+    data_.Write("cfg?/verrant/title.idx", "SPELLED\r\n");
+    program_.Write("title.idx", "SEED\r\n");
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    std::filesystem::copy_file(std::filesystem::path(VERRANT_SOURCE_DIR) / "data" / "sample.sec",
+                               data_.Path() / "sample.sec");
+    ASSERT_TRUE(Start({data_.File("sample.sec")}));
+    ASSERT_NE(View(), nullptr);
+    QStringList offered;
+    platform::DialogScript::Queue([&offered](CDialog& dialog) {
+        auto* combo = qobject_cast<QComboBox*>(dialog.GetDlgItemWidget(CTitleDlg::kTitle));
+        for (int i = 0; i < combo->count(); ++i) {
+            offered << combo->itemText(i);
+        }
+        combo->setEditText(QStringLiteral("NEW"));
+        testsupport::PressOk(dialog);
+    });
+    View()->OnCmdMsg(ID_EDIT_TITLE, CN_COMMAND, nullptr);
+    platform::DialogScript::Queue([](CDialog& dialog) { testsupport::PressOk(dialog); }); // kept as it is
+    View()->OnCmdMsg(ID_TITLE_REGISTER, CN_COMMAND, nullptr);
+    Document()->SetModifiedFlag(false);
+    EXPECT_EQ(Close(), 0);
+    EXPECT_EQ(offered, QStringList{QStringLiteral("SEED")});
+    EXPECT_EQ(testsupport::ReadBytes(config + "/verrant/title.idx"), "NEW\r\nSEED\r\n");
+    EXPECT_EQ(data_.Read("cfg?/verrant/title.idx"), "SPELLED\r\n");
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(spelled), std::filesystem::directory_iterator()),
+        1);
+    EXPECT_EQ(testsupport::ReadBytes(config + "/verrant/MERDOK.INI").find("File="), std::string::npos);
+    for (const std::string& message : sink_->MessagesUtf8()) {
+        EXPECT_EQ(message.find("cfg"), std::string::npos) << message; // nothing failed in either folder
+    }
 }
 
 // File > Open takes section models and refuses files of the other programs; a file dropped on
@@ -557,7 +599,7 @@ TEST_F(MerdokAppTest, BoundaryButtonsTakeTheColourChosenForTheirPoints) {
     });
     view->OnCmdMsg(ID_VIEW_PROPERTIES, CN_COMMAND, nullptr);
     const COLORREF chosen = view->m_display.points[kPointUnder].color;
-    ASSERT_NE(chosen, DefaultViewSettings(CString()).display.points[kPointUnder].color);
+    ASSERT_NE(chosen, DefaultViewSettings(std::string()).display.points[kPointUnder].color);
     shell::CComboToolBar& bar = dynamic_cast<CMainFrame*>(TheApp().m_pMainWnd)->EditBar();
     const QImage image =
         bar.Bar()->actions().at(bar.CommandToIndex(ID_DRAW_UNDER_BOUND_POINT))->icon().pixmap(24).toImage();

@@ -14,7 +14,7 @@ TEST_F(ViewSettingsTest, EditingSettingsSurviveARunAsTheDialogTookThem) {
     const std::string path = Path("MERDOK.INI");
     testsupport::WriteBytes(path, "[System]\r\nCount Limit=0 6000 -5 20\r\nNew Point=0\r\nNew Line=0\r\n");
     ViewSettings settings;
-    LoadViewSettings(CString(path), CString(), settings);
+    LoadViewSettings(path, std::string(), settings);
     EXPECT_EQ(std::vector<int>(settings.countLimit, settings.countLimit + 4),
               (std::vector<int>{5000, 6000, 1000, 20}));
     EXPECT_EQ(settings.newPoint, 0.01);
@@ -23,7 +23,7 @@ TEST_F(ViewSettingsTest, EditingSettingsSurviveARunAsTheDialogTookThem) {
     settings.countLimit[0] = 3000;
     settings.countLimit[1] = 5000;
     settings.countLimit[3] = 10;
-    SaveViewSettings(CString(path), settings);
+    SaveViewSettings(path, settings);
     EXPECT_NE(testsupport::ReadBytes(path).find("Count Limit=3000 5000 1000 10"), std::string::npos);
 }
 

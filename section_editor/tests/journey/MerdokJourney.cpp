@@ -106,7 +106,7 @@ TEST(Journey, MerdokDrawsEditsImportsSavesAndOpensAModelAgain) {
     const std::string saved = (models.Path() / "journey.sec").string();
     platform::RecordingSink sink;
     CMerdokApp app;
-    app.SetProgramDirectory(CString(program.Path().string()), "MERDOK");
+    app.SetProgramDirectory(program.Path().string(), "MERDOK");
     testsupport::ProgramRun run(app);
     ASSERT_TRUE(run.Start());
     CFrameWnd& frame = *run.MainFrame();

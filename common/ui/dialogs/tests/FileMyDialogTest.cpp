@@ -135,7 +135,7 @@ TEST(FileDialogDirectoryTest, TheDirectoryMovedToBecomesTheLastDirectoryOnOkAndC
     const std::string other = files.MakeDirectory("other");
     // A program with recent files keeps the folder where its file dialogs start.
     CWinApp app("dialogs");
-    app.SetProfilePath(CString(files.File("dialogs.INI")));
+    app.SetProfilePath(files.File("dialogs.INI"));
     app.LoadStdProfileSettings();
     {
         CFileMyDialog untouched(TRUE);

@@ -108,7 +108,7 @@ TEST_F(OutputFileTest, BrowseStartsInThePathsDirectoryAndTakesTheChosenPath) {
 
 TEST_F(OutputFileTest, BrowseWithAnEmptyPathStartsInTheLastDirectory) {
     CWinApp app("dialogs");
-    app.SetProfilePath(CString(files_.File("dialogs.INI")));
+    app.SetProfilePath(files_.File("dialogs.INI"));
     app.LoadStdProfileSettings();
     app.KeepFileDialogFolder(CString(files_.Path().string()));
     COutputFileDlg dialog(125);

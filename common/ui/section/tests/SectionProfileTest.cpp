@@ -34,7 +34,7 @@ TEST_F(SectionProfileTest, StylesComeBackAsWrittenAndOtherBytesStay) {
     number.draw = 0;
     number.numberType = 1;
     PointStyle point{0, RGB(255, 0, 255), 7};
-    const SectionProfile profile{CString(path_)};
+    const SectionProfile profile{path_};
     profile.WriteNumberStyle("Number Site Point", number);
     profile.WritePointStyle("Point Site", point);
 
@@ -64,7 +64,7 @@ TEST_F(SectionProfileTest, GarbageAndMissingValuesKeepThePreset) {
           "[Number Line]\r\nHeight=0\r\nFaceName=Arial\r\n"
           "[Long]\r\nColor=" +
           std::string(5000, '7') + "\r\n");
-    const SectionProfile profile{CString(path_)};
+    const SectionProfile profile{path_};
     PointStyle node{1, RGB(0, 0, 0), 3};
     profile.ReadPointStyle("Point Node", node);
     EXPECT_EQ(node.color, RGB(44, 0, 0)); // each number cut to its low 8 bits
@@ -89,7 +89,7 @@ TEST_F(SectionProfileTest, FaceNamesAreCutOnACharacterBoundaryAndZeroHeightWrite
     // 15 double-byte characters and one single byte fill 31 bytes; the next one must go whole.
     const CString face(u8"ａａａａａａａａａａａａａａａXあ");
     Write("[Number Node Point]\r\nHeight=-14\r\nFaceName=" + face.str() + "\r\n");
-    const SectionProfile profile{CString(path_)};
+    const SectionProfile profile{path_};
     LOGFONT font = section::DefaultNumberFont();
     ASSERT_TRUE(profile.GetProfileFont("Number Node Point", font));
     EXPECT_EQ(std::strlen(font.lfFaceName), 31u);
