@@ -76,6 +76,7 @@ WindowClassServer::~WindowClassServer() {
 bool WindowClassServer::Register(const char* className) {
     Unregister();
     error_ = 0;
+    failedPath_.clear();
     auto directory = std::make_unique<WindowSocketDirectory>();
     if (!directory->IsOpen()) {
         error_ = ENOENT;
@@ -88,6 +89,9 @@ bool WindowClassServer::Register(const char* className) {
     const ino_t inode = listener.IsValid() ? directory->SocketInode(fresh) : 0;
     if (inode == 0 || !directory->Rename(fresh, name)) {
         error_ = errno != 0 ? errno : EIO;
+        // What stands in the way is at the registered name once the temporary socket stood.
+        const std::string& failed = inode != 0 ? name : fresh;
+        failedPath_ = failed.empty() ? std::string() : directory->EntryPath(failed);
         directory->RemoveIfStill(fresh, inode);
         return false;
     }

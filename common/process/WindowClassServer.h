@@ -40,6 +40,9 @@ public:
     void Unregister();
     // The system's error number of the last failed registration; 0 after a successful one.
     int RegisterError() const { return error_; }
+    // The socket file (full path, UTF-8) the last failed registration could not make, bind or
+    // rename into place; empty when it failed before any (no runtime folder).
+    const std::string& RegisterFailedPath() const { return failedPath_; }
 
     // The listening descriptor for the event loop; -1 when not registered.
     int Fd() const { return listener_.Get(); }
@@ -62,6 +65,7 @@ private:
     std::string name_;
     ino_t inode_ = 0; // of the socket file bound here, to remove only our own
     int error_ = 0;
+    std::string failedPath_;
 };
 
 } // namespace process

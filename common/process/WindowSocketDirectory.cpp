@@ -62,7 +62,7 @@ WindowSocketDirectory::WindowSocketDirectory() : path_(SuiteRuntimeDirectory()) 
 
 std::string WindowSocketDirectory::AddressPath(const std::string& entry) const {
     constexpr std::size_t kRoom = sizeof(sockaddr_un{}.sun_path);
-    std::string full = path_ + "/" + entry;
+    std::string full = EntryPath(entry);
     if (full.size() < kRoom) {
         return full;
     }

@@ -41,6 +41,8 @@ public:
     WindowSocketDirectory();
 
     bool IsOpen() const { return fd_.IsValid(); }
+    // The entry's full path (UTF-8), to name it in a message.
+    std::string EntryPath(const std::string& entry) const { return path_ + "/" + entry; }
 
     // Binds the socket to the entry; false with errno set when it cannot be.
     bool Bind(int socketFd, const std::string& entry) const;

@@ -116,15 +116,16 @@ TEST_F(RuntimeFolderTest, TheAnalysisButtonOpensTheSampleInTheAnalysisProgramTha
     EXPECT_EQ(sink_->MessageCount(), 0) << sink_->LastMessageUtf8();
 }
 
-// A window the registry could not take used to be left unseen without a word.
-TEST_F(RuntimeFolderTest, AWindowTheRegistryCannotTakeIsSaidWithItsFolderAndTheBaseMenuRunsOn) {
-    const std::string folder = process::SuiteRuntimeDirectory();
-    ASSERT_FALSE(folder.empty());
-    ASSERT_TRUE(fs::create_directory(
-        process::SuiteRuntimePath(process::WindowSocketName("VerrantControl", ::getpid()))));
+// A window the registry could not take used to be left unseen without a word, and then named
+// only the folder, not the directory another user could have left at its socket's name.
+TEST_F(RuntimeFolderTest, AWindowTheRegistryCannotTakeIsSaidWithTheFileInItsWayAndTheBaseMenuRunsOn) {
+    const std::string socket =
+        process::SuiteRuntimePath(process::WindowSocketName("VerrantControl", ::getpid()));
+    ASSERT_FALSE(socket.empty());
+    ASSERT_TRUE(fs::create_directory(socket));
     OpenBaseMenu();
     EXPECT_EQ(sink_->MessagesUtf8(),
-              std::vector<std::string>{folder + Utf8(u8"\n作業ﾃﾞｨﾚｸﾄﾘにｳｨﾝﾄﾞｳを登録できません (") +
+              std::vector<std::string>{socket + Utf8(u8"\n作業ﾃﾞｨﾚｸﾄﾘにｳｨﾝﾄﾞｳを登録できません (") +
                                        std::strerror(EISDIR) + ")"});
     EXPECT_TRUE(Frame()->MainWindow()->isVisible());
     EXPECT_FALSE(process::FindWindowClass("VerrantControl"));

@@ -256,14 +256,16 @@ TEST_F(TorvanAppTest, BadCommandLinesLeaveAnEmptyWindow) {
     }
 }
 
-// A window the registry could not take used to leave the program unseen without a word.
-TEST_F(TorvanAppTest, AWindowTheRegistryCannotTakeIsSaidWithItsFolderAndTheProgramRunsOn) {
-    const std::string folder = process::SuiteRuntimeDirectory();
-    ASSERT_TRUE(std::filesystem::create_directory(
-        process::SuiteRuntimePath(process::WindowSocketName("VerrantCalculation", ::getpid()))));
+// A window the registry could not take used to leave the program unseen without a word, and then
+// named only the folder, not the directory another user could have left at its socket's name.
+TEST_F(TorvanAppTest, AWindowTheRegistryCannotTakeIsSaidWithTheFileInItsWayAndTheProgramRunsOn) {
+    const std::string socket =
+        process::SuiteRuntimePath(process::WindowSocketName("VerrantCalculation", ::getpid()));
+    ASSERT_FALSE(socket.empty());
+    ASSERT_TRUE(std::filesystem::create_directory(socket));
     ASSERT_TRUE(StartWithBaseMenu({}));
     EXPECT_EQ(sink_->MessagesUtf8(),
-              std::vector<std::string>{folder + Utf8(u8"\n作業ﾃﾞｨﾚｸﾄﾘにｳｨﾝﾄﾞｳを登録できません (") +
+              std::vector<std::string>{socket + Utf8(u8"\n作業ﾃﾞｨﾚｸﾄﾘにｳｨﾝﾄﾞｳを登録できません (") +
                                        std::strerror(EISDIR) + ")"});
     EXPECT_NE(Frame(), nullptr);
     EXPECT_EQ(Close(), 0);

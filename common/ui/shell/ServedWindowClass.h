@@ -17,8 +17,9 @@ public:
     ServedWindowClass(const ServedWindowClass&) = delete;
     ServedWindowClass& operator=(const ServedWindowClass&) = delete;
 
-    // A class that cannot be registered is told in a message naming the runtime directory,
-    // and the program runs on unseen by the others.
+    // A class that cannot be registered is told in a message naming the socket file in the
+    // runtime directory that failed (the directory when none was reached), and the program runs
+    // on unseen by the others.
     void Register(const char* className);
 
 private:
