@@ -115,7 +115,7 @@ std::string SettingsFile(const std::string& name, const std::string& seedDirecto
     if (folder.empty()) {
         return std::string();
     }
-    const std::string path = folder + name;
+    std::string path = folder + name;
     struct stat info {};
     if (!seedDirectory.empty() && ::lstat(path.c_str(), &info) != 0 && errno == ENOENT) {
         std::string bytes;
