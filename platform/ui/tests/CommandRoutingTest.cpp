@@ -13,6 +13,7 @@
 #include <QAction>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -87,6 +88,18 @@ protected:
         app_.CloseAllDocuments(FALSE);
         delete main_->GetWidget();
         delete main_;
+    }
+    // A File menu holding the recent files and a Window menu listing the windows, shown by the
+    // frame; the menu bar owns both.
+    std::pair<CMenu*, CMenu*> ShowFileAndWindowMenus() {
+        auto* file = new CMenu;
+        file->AppendMenu(MF_STRING, ID_FILE_MRU_FILE1);
+        menu_.AppendMenu(MF_POPUP, file, "File");
+        auto* window = new CMenu;
+        window->AppendMenu(MF_STRING, ID_WINDOW_CASCADE, "Cascade");
+        menu_.AppendMenu(MF_POPUP, window, "Window");
+        main_->SetMenu(&menu_);
+        return {file, window};
     }
     testsupport::TempDir dir_{"verrant-route"};
     CMenu menu_; // outlives the frame that shows it
@@ -189,13 +202,7 @@ TEST_F(CommandRoutingTest, ALongRecentFileShowsShortenedInTheMenuAndOpensByItsFu
 // A tab in a name shows as a blank in a File menu's recent entry and in the window list, where
 // Qt would move what follows it to the shortcut column; the entries open the whole name.
 TEST_F(CommandRoutingTest, ATabInANameShowsAsABlankInTheRecentFilesAndTheWindowList) {
-    auto* file = new CMenu;
-    file->AppendMenu(MF_STRING, ID_FILE_MRU_FILE1);
-    menu_.AppendMenu(MF_POPUP, file, "File");
-    auto* window = new CMenu;
-    window->AppendMenu(MF_STRING, ID_WINDOW_CASCADE, "Cascade");
-    menu_.AppendMenu(MF_POPUP, window, "Window");
-    main_->SetMenu(&menu_);
+    ShowFileAndWindowMenus();
     const CString tabbed("/d/a\tb.log");
     app_.AddToRecentFileList(tabbed);
 
@@ -212,13 +219,7 @@ TEST_F(CommandRoutingTest, ATabInANameShowsAsABlankInTheRecentFilesAndTheWindowL
 // An '&' in a name shows as itself in a File menu's recent entry and in the window list: Qt
 // would take it as the mark of the letter after it, hide it and make that letter a mnemonic.
 TEST_F(CommandRoutingTest, AnAmpersandInANameShowsAsItselfInTheRecentFilesAndTheWindowList) {
-    auto* file = new CMenu;
-    file->AppendMenu(MF_STRING, ID_FILE_MRU_FILE1);
-    menu_.AppendMenu(MF_POPUP, file, "File");
-    auto* window = new CMenu;
-    window->AppendMenu(MF_STRING, ID_WINDOW_CASCADE, "Cascade");
-    menu_.AppendMenu(MF_POPUP, window, "Window");
-    main_->SetMenu(&menu_);
+    const auto [file, window] = ShowFileAndWindowMenus();
     app_.AddToRecentFileList("/d/a&b.log");
 
     ASSERT_TRUE(testsupport::ChooseMenu(*main_, {"File", "1 /d/a&&b.log"}));
