@@ -69,7 +69,7 @@ public:
             auto* drop = static_cast<QDropEvent*>(event);
             for (const QUrl& url : drop->mimeData()->urls()) {
                 CString path;
-                if (url.isLocalFile() && platform::FromQString(url.toLocalFile(), path) && AfxGetApp()) {
+                if (url.isLocalFile() && platform::SuiteNameOf(url.toLocalFile(), path) && AfxGetApp()) {
                     AfxGetApp()->OpenDocumentFile(path);
                 }
             }

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -89,18 +90,23 @@ int CBlockDoc::SaveWithBackup(const char* path) {
     // The reference names are written as the file will lie; the document keeps its
     // folder and names until the new file is in place.
     const CString referenceFolder = ReferenceFolderOf(m_strDir, m_strPath);
-    const CString sectionName = ReferenceNameForSave(referenceFolder, m_strSectionFile, directory);
-    const CString dispName = ReferenceNameForSave(referenceFolder, m_strDispFile, directory);
+    const std::optional<CString> sectionName =
+        ReferenceNameForSave(referenceFolder, m_strSectionFile, directory);
+    if (!sectionName) {
+        return 0;
+    }
+    const std::optional<CString> dispName = ReferenceNameForSave(referenceFolder, m_strDispFile, directory);
     // Each name ends a line of the file, read back without trailing blanks: one holding a line
     // end would be read back as two lines, one ending in a blank as another name.
-    if (platform::RefuseNameALineCannotGiveBack(sectionName, platform::kTrailingBlanksDropped) ||
-        platform::RefuseNameALineCannotGiveBack(dispName, platform::kTrailingBlanksDropped)) {
+    if (!dispName ||
+        platform::RefuseNameALineCannotGiveBack(*sectionName, platform::kTrailingBlanksDropped) ||
+        platform::RefuseNameALineCannotGiveBack(*dispName, platform::kTrailingBlanksDropped)) {
         return 0;
     }
     const CString section = m_strSectionFile;
     const CString disp = m_strDispFile;
-    m_strSectionFile = sectionName;
-    m_strDispFile = dispName;
+    m_strSectionFile = *sectionName;
+    m_strDispFile = *dispName;
     platform::SafeFileWriter writer(path);
     writer.KeepBackup(CString(path) + ".BAK");
     if (!(analysisWriter_ ? analysisWriter_(*this, writer) : WriteSloFile(writer)) ||

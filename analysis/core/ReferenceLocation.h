@@ -3,6 +3,8 @@
 
 #include "platform/core/CString.h"
 
+#include <optional>
+
 namespace torvan {
 
 // The name to write for a reference file that the analysis file in oldDirectory names as
@@ -11,8 +13,10 @@ namespace torvan {
 // no folder yet (a new document's names are taken as given); the bare file name when the
 // file lies in the new folder; else its full path, so that the saved file still reaches
 // it from where it lies. A file named without a folder lies in the working directory: its
-// oldDirectory is "./" (ReferenceFolderOf), not empty.
-CString ReferenceNameForSave(const CString& oldDirectory, const CString& name, const CString& newDirectory);
+// oldDirectory is "./" (ReferenceFolderOf), not empty. A full path that CP932 cannot hold (a
+// working directory "josé") is refused with the suite's message naming its folder: nothing.
+std::optional<CString> ReferenceNameForSave(const CString& oldDirectory, const CString& name,
+                                            const CString& newDirectory);
 
 // The folder a document's reference names are taken from: its directory, "./" when the
 // document has a name given without a folder (opened from the working directory), empty

@@ -367,6 +367,34 @@ TEST_F(AnalysisBatchTest, ASaveElsewhereOfARelativelyNamedFileStillReachesItsRef
     ExpectInputsUntouched();
 }
 
+// The working directory is the system's name: a file opened by a name relative to "josé"
+// has its references there, never in "jos?", the folder of its CP932 text. Saved into that
+// folder, which holds files of the same names, the bare names would reach those; saved
+// elsewhere, the full path would name them. CP932 cannot name the references' folder, so the
+// save is refused naming it.
+TEST_F(AnalysisBatchTest, ASaveOfAFileNamedFromAWorkingFolderCP932CannotHoldNeverNamesItsSpelling) {
+    const fs::path working = dir_ / std::u8string(u8"josé");
+    const fs::path spelling = dir_ / "jos?";
+    fs::create_directory(dir_ / "elsewhere");
+    for (const fs::path& folder : {working, spelling}) {
+        fs::create_directory(folder);
+        for (const char* name : {"sample.sec", "sample.dis", "sample.slo"}) {
+            fs::copy_file(dir_ / name, folder / name);
+        }
+    }
+    const std::string refusal = "jos?\nﾌｫﾙﾀﾞ名に使用できない文字が含まれています\n";
+    const fs::path started = fs::current_path();
+    fs::current_path(working);
+    for (const fs::path& out : {spelling / "other.slo", dir_ / "elsewhere" / "other.slo"}) {
+        SCOPED_TRACE(out.string());
+        Outcome run = RunBatch({"sample.slo", "--no-run", "--save", out.string()});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, SaveQuestion(out) + refusal);
+        EXPECT_FALSE(fs::exists(out));
+    }
+    fs::current_path(started);
+}
+
 // The drawing run's index names its page in a line and the solver's log its result: for an
 // analysis file whose name holds a line feed both are refused before anything is written,
 // each with its message, and the run exits 1.

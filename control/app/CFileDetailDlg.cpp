@@ -65,7 +65,7 @@ QStringList SubDirectories(const CString& directory) {
         QDir(platform::ToQString(directory)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     names.removeIf([&directory](const QString& name) {
         CString held;
-        return !platform::FromQString(name, held) ||
+        return !platform::SuiteNameOf(name, held) ||
                platform::EntryAt(directory + held) != platform::DiskEntry::Directory;
     });
     return names;

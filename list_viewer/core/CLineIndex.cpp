@@ -2,7 +2,6 @@
 
 #include "common/records/CTextFile.h"
 #include "common/records/FileMessage.h"
-#include "platform/core/DiskNames.h"
 #include "platform/core/MessageSink.h"
 #include "platform/core/SafeFileWriter.h"
 
@@ -12,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
-#include <optional>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -66,13 +64,13 @@ bool CLineIndex::OpenPointerFile(const char* listPath) {
         fd = platform::CreateWorkFile(".");
     }
     // A list on a folder no one may write is still shown: the work file is private and
-    // nameless, so the system's temporary folder serves as well.
+    // nameless, so the system's temporary folder serves as well, used by the name the system
+    // gives it (its CP932 text may be another folder).
     if (fd < 0) {
         std::error_code ignored;
-        const std::optional<std::string> temporary =
-            platform::SuiteName(std::filesystem::temp_directory_path(ignored).string());
-        if (temporary && !temporary->empty()) {
-            fd = platform::CreateWorkFile(temporary->c_str());
+        const std::string temporary = std::filesystem::temp_directory_path(ignored).string();
+        if (!temporary.empty()) {
+            fd = platform::CreateWorkFileOnDisk(temporary);
         }
     }
     if (fd < 0) {

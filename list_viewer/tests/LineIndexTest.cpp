@@ -376,6 +376,29 @@ TEST_F(LineIndexTest, AListWhereNoWorkFileMayBeMadeBesideItStillOpens) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+// The temporary folder that then takes the work file is the system's name ($TMPDIR): one that
+// CP932 cannot hold ("josé") is used as it is, not as its CP932 text "jos?", here a file.
+TEST_F(LineIndexTest, AListWhereNoWorkFileMayBeMadeBesideItUsesATemporaryFolderCP932CannotHold) {
+    const std::string written = dir_.Write("list.log", test::NumberedLines(300));
+    const std::filesystem::path temporary = dir_.Path() / std::u8string(u8"josé");
+    std::filesystem::create_directory(temporary);
+    dir_.Write("jos?", "");
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int fd = ::open(written.c_str(), O_RDONLY);
+        const std::string listPath = "/proc/self/fd/" + std::to_string(fd);
+        const bool opened = fd >= 0 && ::setenv("TMPDIR", temporary.c_str(), 1) == 0 &&
+                            ::chdir("/proc") == 0 &&
+                            index_.OpenListFile(listPath.c_str(), LinesPerPageOf(kCalculationLog)) &&
+                            index_.LineCount() == 300;
+        ::_exit(opened ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 // The work file has no name from the moment it is open: a viewer killed while it shows
 // a list leaves nothing beside the list.
 TEST_F(LineIndexTest, AKilledViewerLeavesNoWorkFile) {

@@ -56,7 +56,13 @@ std::string DiskName(std::string_view cp932Path) {
 }
 
 std::optional<std::string> SuiteName(std::string_view diskName) {
-    return Utf8ToCp932Strict(diskName);
+    std::optional<std::string> name = Utf8ToCp932Strict(diskName);
+    // CP932 takes some characters only as others that it gives back ("〜" U+301C as "～"
+    // U+FF5E, "¥" as the backslash): such a text names another file.
+    if (name && DiskName(*name) != diskName) {
+        return std::nullopt;
+    }
+    return name;
 }
 
 std::optional<std::string> StoredName(const std::string& diskName, std::string_view keptText) {

@@ -17,7 +17,8 @@ namespace platform {
 // The UTF-8 name on disk of a CP932 path.
 std::string DiskName(std::string_view cp932Path);
 
-// The CP932 path of a name on disk; nothing when CP932 cannot hold a character of it.
+// The CP932 path of a name on disk; nothing when CP932 cannot hold a character of it as
+// itself (one it keeps only as another, "〜" U+301C as "～" U+FF5E, would name another file).
 std::optional<std::string> SuiteName(std::string_view diskName);
 
 // The text a settings file stores for a name on disk: keptText (what it stores now) when that

@@ -656,7 +656,11 @@ bool WriteFileSafelyOnDisk(const std::string& diskPath, std::string_view bytes) 
 }
 
 int CreateWorkFile(const char* directory) {
-    std::string name = CFile::OsPath(directory);
+    return CreateWorkFileOnDisk(CFile::OsPath(directory));
+}
+
+int CreateWorkFileOnDisk(const std::string& diskDirectory) {
+    std::string name = diskDirectory;
     if (!name.empty() && name.back() != '/') {
         name += '/';
     }

@@ -127,5 +127,7 @@ bool WriteFileSafelyOnDisk(const std::string& diskPath, std::string_view bytes);
 // nothing is left behind however the process ends. Returns a read-write close-on-exec
 // descriptor of a 0600 file, or -1 with errno set.
 int CreateWorkFile(const char* directory);
+// The same in a folder whose name on disk the system gave (the temporary folder).
+int CreateWorkFileOnDisk(const std::string& diskDirectory);
 
 } // namespace platform

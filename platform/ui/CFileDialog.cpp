@@ -255,7 +255,7 @@ void CFileDialog::OnOK() {
         return;
     }
     // A name the suite's texts cannot hold would open or save another file than the one chosen.
-    if (!platform::FromQString(path, pathName_)) {
+    if (!platform::SuiteNameOf(path, pathName_)) {
         AfxMessageBox(platform::UnholdablePathMessage(path));
         return;
     }
@@ -288,5 +288,5 @@ CString CFileDialog::GetFolderPath() const {
 }
 
 bool CFileDialog::GetHoldableFolderPath(CString& folder) const {
-    return !folder_.isEmpty() && platform::FromQString(folder_, folder);
+    return !folder_.isEmpty() && platform::SuiteNameOf(folder_, folder);
 }

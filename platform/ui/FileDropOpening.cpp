@@ -44,7 +44,7 @@ private:
     // A name the suite's texts cannot hold would open another file than the one dropped.
     static void OpenDropped(const QString& localPath) {
         CString path;
-        if (!FromQString(localPath, path)) {
+        if (!SuiteNameOf(localPath, path)) {
             AfxMessageBox(UnholdablePathMessage(localPath));
         } else if (AfxGetApp()) {
             AfxGetApp()->OpenDocumentFile(path);

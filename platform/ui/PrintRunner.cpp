@@ -1,6 +1,5 @@
 #include "platform/ui/PrintRunner.h"
 
-#include "platform/core/CodePage.h"
 #include "platform/core/MessageSink.h"
 #include "platform/core/SafeFileWriter.h"
 #include "platform/ui/CDC.h"
@@ -19,7 +18,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
-#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -45,14 +43,12 @@ bool PrintPagesToPdf(CView* view, const std::string& pdfPath) {
 }
 
 // A PDF job writes through the safe writer: the file of that name is replaced only by a
-// complete document, so a cancelled or failed job leaves an earlier file as it was.
+// complete document, so a cancelled or failed job leaves an earlier file as it was. The name
+// is the one on disk (beside the document, or in the home folder): its CP932 text may be
+// another file.
 int RunPagesIntoPdf(CView* view, CPrintInfo* info, QPrinter* printer, PrintProgressWindow* progress) {
     const QString name = printer->outputFileName();
-    std::optional<std::string> cp932Path = Utf8ToCp932Strict(name.toStdString());
-    if (!cp932Path) {
-        return PrintRunner::RunPages(view, info, printer, progress); // a name the safe writer cannot carry
-    }
-    SafeFileWriter writer(cp932Path->c_str());
+    SafeFileWriter writer = SafeFileWriter::OnDisk(name.toStdString());
     const int fd = writer.Create();
     if (fd < 0) {
         return -1;
@@ -174,11 +170,7 @@ PrintRunner::Outcome PrintRunner::RunJob(CView* view, CPrintInfo* info) {
 }
 
 bool PrintRunner::PrintToPdf(CView* view, const std::string& pdfPath) {
-    std::optional<std::string> cp932Path = Utf8ToCp932Strict(pdfPath);
-    if (!cp932Path) {
-        return PrintPagesToPdf(view, pdfPath); // a name the safe writer cannot carry
-    }
-    SafeFileWriter writer(cp932Path->c_str());
+    SafeFileWriter writer = SafeFileWriter::OnDisk(pdfPath);
     int fd = writer.Create();
     // The PDF engine opens its file by name: it gets the name of the new file's descriptor.
     if (fd < 0 || !PrintPagesToPdf(view, "/proc/self/fd/" + std::to_string(fd))) {

@@ -4,6 +4,9 @@
 #include "platform/core/DiskNames.h"
 
 #include <QByteArray>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -20,6 +23,16 @@ bool FromQString(const QString& text, CString& out) {
         return false;
     }
     out = CString(std::move(*bytes));
+    return true;
+}
+
+bool SuiteNameOf(const QString& path, CString& out) {
+    const QByteArray diskName = path.toUtf8();
+    std::optional<std::string> name = SuiteName(std::string_view(diskName.constData(), diskName.size()));
+    if (!name) {
+        return false;
+    }
+    out = CString(std::move(*name));
     return true;
 }
 

@@ -13,6 +13,10 @@ QString ToQString(const CString& text);
 QString ToQString(const char8_t* utf8);
 // False (and out unchanged) when the text holds a character CP932 cannot hold.
 bool FromQString(const QString& text, CString& out);
+// The suite's name of a path as Qt gives it (a file chosen, dropped or listed): false (and out
+// unchanged) when CP932 cannot hold it as itself (platform::SuiteName), since its CP932 text
+// would name another file.
+bool SuiteNameOf(const QString& path, CString& out);
 // For texts that must always arrive (window titles read back): unconvertible characters become '?'.
 CString FromQStringLossy(const QString& text);
 // The message for a path CP932 cannot hold, as platform::UnholdableNameMessage words it.

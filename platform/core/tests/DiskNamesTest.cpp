@@ -120,4 +120,24 @@ TEST(DiskNames, ARelativeNameIsMadeFullFromTheWorkingDirectory) {
     EXPECT_EQ(unheld, "sample.slo");
 }
 
+// A character CP932 keeps only as another ("〜" U+301C is read back as "～" U+FF5E) gives a
+// suite name of another folder: a working directory "a〜b" beside "a～b" is not put before a
+// relative name nor offered to a chooser, and a settings text would not name it.
+TEST(DiskNames, ANameCP932GivesBackAsAnotherHasNoSuiteName) {
+    testsupport::TempDir dir;
+    const fs::path started = fs::current_path();
+    const fs::path waveDash = dir.Path() / fs::u8path(u8"a\u301Cb");
+    fs::create_directory(waveDash);
+    fs::create_directory(dir.Path() / fs::u8path(u8"a\uFF5Eb"));
+    fs::current_path(waveDash);
+    const std::string full = platform::FullPathName("sample.slo");
+    const std::string chooserFolder = platform::WorkingFolderForChoosing();
+    fs::current_path(started);
+    EXPECT_EQ(full, "sample.slo");
+    EXPECT_EQ(chooserFolder, platform::Utf8ToCp932(dir.Path().string()) + "/");
+    EXPECT_FALSE(platform::StoredName((waveDash / "title.idx").string(), ""));
+    EXPECT_FALSE(platform::SuiteName(reinterpret_cast<const char*>(u8"/opt/\u00A5/bin")));
+    EXPECT_EQ(platform::SuiteName(reinterpret_cast<const char*>(u8"/opt/\uFF5E")), "/opt/\x81\x60");
+}
+
 } // namespace

@@ -22,6 +22,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -248,6 +249,39 @@ TEST(FileDialogNamesTest, AFolderTheSuitesTextsCannotHoldIsNamedAsTheFolder) {
     char* argv[] = {program.data(), argument.data()};
     EXPECT_TRUE(CWinApp::SuiteArguments(2, argv).empty());
     EXPECT_EQ(sink.MessagesUtf8().back(), platform::Utf8(u8"?t?\nﾌｫﾙﾀﾞ名に使用できない文字が含まれています"));
+}
+
+// The dialog given no folder starts in the working directory as the system names it. A file
+// chosen there, in "a〜b" (U+301C), would be opened by its CP932 text as the file of that name
+// in "a～b" (U+FF5E): the choice is refused naming the folder, and the folder is kept nowhere.
+TEST(FileDialogNamesTest, AFolderCP932GivesBackAsAnotherIsNamedAndNeverTakenForIt) {
+    testsupport::TestApplication();
+    platform::RecordingSink sink;
+    const testsupport::TempDir files("file-dialog-wave-dash");
+    const std::filesystem::path folder = files.Path() / std::filesystem::u8path(u8"a\u301Cb");
+    const std::filesystem::path neighbour = files.Path() / std::filesystem::u8path(u8"a\uFF5Eb");
+    for (const std::filesystem::path& each : {folder, neighbour}) {
+        std::filesystem::create_directory(each);
+        std::ofstream(each / "model.sec") << "TITLE\n";
+    }
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    CFileDialog dialog(TRUE, "sec");
+    CString shownFolder("unset");
+    bool folderHeld = true;
+    platform::DialogScript::Queue([&](CDialog& open) {
+        folderHeld = dialog.GetHoldableFolderPath(shownFolder);
+        dialog.FileDialog()->selectFile(QStringLiteral("model.sec"));
+        open.OnOK();
+        open.OnCancel();
+    });
+    const int result = dialog.DoModal();
+    std::filesystem::current_path(started);
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_FALSE(folderHeld);
+    EXPECT_EQ(shownFolder, CString("unset"));
+    EXPECT_EQ(sink.LastMessageUtf8(),
+              platform::Utf8(u8"a\uFF5Eb\nﾌｫﾙﾀﾞ名に使用できない文字が含まれています"));
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTimer>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -135,6 +137,35 @@ TEST_F(PrintJobTest, TheProgressWindowCancelsALongJobBetweenPagesAndLeavesAnEarl
     for (QWidget* top : QApplication::topLevelWidgets()) {
         EXPECT_NE(top->objectName(), platform::PrintProgressWindow::kObjectName);
     }
+}
+
+// A PDF goes to the folder the system names: a home "a〜b" (U+301C), whose CP932 text would
+// be read back as its neighbour "a～b" (U+FF5E), takes the job's PDF and a PDF printed at once.
+TEST_F(PrintJobTest, APdfInAHomeFolderCP932GivesBackAsAnotherIsWrittenThere) {
+    const std::string home = dir_ + reinterpret_cast<const char*>(u8"/a\u301Cb");
+    const std::string neighbour = dir_ + reinterpret_cast<const char*>(u8"/a\uFF5Eb");
+    std::filesystem::create_directory(home);
+    std::filesystem::create_directory(neighbour);
+    const char* keptHome = std::getenv("HOME");
+    const std::string kept = keptHome ? keptHome : "";
+    ::setenv("HOME", home.c_str(), 1);
+    const std::string pdf = platform::PrintRunner::UnusedPdfPath("");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    CPrintInfo info;
+    info.m_pPrinter = &printer;
+    info.m_bDirect = TRUE;
+    ASSERT_TRUE(view_->OnPreparePrinting(&info));
+    const platform::PrintRunner::Outcome outcome = platform::PrintRunner::RunJob(view_, &info);
+    const bool printed = platform::PrintRunner::PrintToPdf(view_, home + "/direct.pdf");
+    keptHome ? ::setenv("HOME", kept.c_str(), 1) : ::unsetenv("HOME");
+    EXPECT_EQ(pdf, home + "/print.pdf");
+    EXPECT_GT(outcome.pages, 0);
+    EXPECT_TRUE(printed);
+    EXPECT_TRUE(std::filesystem::is_regular_file(pdf));
+    EXPECT_TRUE(std::filesystem::is_regular_file(home + "/direct.pdf"));
+    EXPECT_TRUE(std::filesystem::is_empty(neighbour));
 }
 
 TEST_F(PrintJobTest, AJobThatCannotStartSaysSo) {
