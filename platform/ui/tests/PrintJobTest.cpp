@@ -32,6 +32,22 @@ namespace {
 
 using platform::DialogScript;
 
+// A job printed straight to a PDF of that name (UTF-8), as the print command starts one without
+// its dialog; the printer stays where the job's information points at it.
+struct DirectPdfJob {
+    explicit DirectPdfJob(const std::string& pdfPath) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdfPath));
+        info.m_pPrinter = &printer;
+        info.m_bDirect = TRUE;
+    }
+    DirectPdfJob(const DirectPdfJob&) = delete;
+    DirectPdfJob& operator=(const DirectPdfJob&) = delete;
+
+    QPrinter printer{QPrinter::HighResolution};
+    CPrintInfo info;
+};
+
 class PrintJobTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -106,13 +122,8 @@ TEST_F(PrintJobTest, AnExistingPdfIsOverwrittenOnlyWhenTheUserSaysSo) {
 TEST_F(PrintJobTest, TheProgressWindowCancelsALongJobBetweenPagesAndLeavesAnEarlierPdfAsItWas) {
     view_->pageCount = 200;
     std::ofstream(Pdf()) << "earlier";
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(Pdf()));
-    CPrintInfo info;
-    info.m_pPrinter = &printer;
-    info.m_bDirect = TRUE;
-    ASSERT_TRUE(view_->OnPreparePrinting(&info));
+    DirectPdfJob job(Pdf());
+    ASSERT_TRUE(view_->OnPreparePrinting(&job.info));
     // The user presses Cancel while page 3 is printed; the click is an event the job must let in.
     bool windowShown = false;
     auto cancelOnPage3 = [&windowShown] {
@@ -128,7 +139,7 @@ TEST_F(PrintJobTest, TheProgressWindowCancelsALongJobBetweenPagesAndLeavesAnEarl
             QTimer::singleShot(0, cancelOnPage3);
         }
     };
-    const platform::PrintRunner::Outcome outcome = platform::PrintRunner::RunJob(view_, &info);
+    const platform::PrintRunner::Outcome outcome = platform::PrintRunner::RunJob(view_, &job.info);
     EXPECT_TRUE(windowShown);
     EXPECT_TRUE(outcome.cancelled);
     EXPECT_EQ(outcome.pages, 3);
@@ -150,14 +161,9 @@ TEST_F(PrintJobTest, APdfInAHomeFolderCP932GivesBackAsAnotherIsWrittenThere) {
     const std::string kept = keptHome ? keptHome : "";
     ::setenv("HOME", home.c_str(), 1);
     const std::string pdf = platform::PrintRunner::UnusedPdfPath("");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pdf));
-    CPrintInfo info;
-    info.m_pPrinter = &printer;
-    info.m_bDirect = TRUE;
-    ASSERT_TRUE(view_->OnPreparePrinting(&info));
-    const platform::PrintRunner::Outcome outcome = platform::PrintRunner::RunJob(view_, &info);
+    DirectPdfJob job(pdf);
+    ASSERT_TRUE(view_->OnPreparePrinting(&job.info));
+    const platform::PrintRunner::Outcome outcome = platform::PrintRunner::RunJob(view_, &job.info);
     const bool printed = platform::PrintRunner::PrintToPdf(view_, home + "/direct.pdf");
     keptHome ? ::setenv("HOME", kept.c_str(), 1) : ::unsetenv("HOME");
     EXPECT_EQ(pdf, home + "/print.pdf");
@@ -169,15 +175,10 @@ TEST_F(PrintJobTest, APdfInAHomeFolderCP932GivesBackAsAnotherIsWrittenThere) {
 }
 
 TEST_F(PrintJobTest, AJobThatCannotStartSaysSo) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
     const std::string unreachable = dir_ + "/missing/run.log.pdf";
-    printer.setOutputFileName(QString::fromStdString(unreachable));
-    CPrintInfo info;
-    info.m_pPrinter = &printer;
-    info.m_bDirect = TRUE;
-    ASSERT_TRUE(view_->OnPreparePrinting(&info));
-    const platform::PrintRunner::Outcome outcome = platform::PrintRunner::RunJob(view_, &info);
+    DirectPdfJob job(unreachable);
+    ASSERT_TRUE(view_->OnPreparePrinting(&job.info));
+    const platform::PrintRunner::Outcome outcome = platform::PrintRunner::RunJob(view_, &job.info);
     EXPECT_FALSE(outcome.started);
     EXPECT_TRUE(view_->printedPages.empty());
     EXPECT_EQ(sink_.LastMessageUtf8(), "印刷を開始できません。\n" + unreachable);
