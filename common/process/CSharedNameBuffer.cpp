@@ -162,9 +162,8 @@ bool CSharedNameBuffer::Create(const char* name) {
     if (published.empty()) {
         return Fail(process::ResolveSuiteRuntimeDirectory().refusedPath, ENOENT);
     }
-    if (const std::string stale = SystemName(name); !stale.empty()) {
-        ::shm_unlink(stale.c_str()); // an owner killed earlier left its segment
-    }
+    // A killed owner's segment goes with every other unheld one of ours; the published name alone
+    // proves nothing about what now stands there (another user's object once the name was read).
     RemoveAbandonedSegments(name);
     std::string systemName;
     process::UniqueFd fd = MakeLockedSegment(name, systemName);

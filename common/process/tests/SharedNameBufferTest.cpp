@@ -173,3 +173,29 @@ TEST_F(SharedNameBufferTest, AnotherUsersDirectoryAtThePublishedNameIsClearedOrN
         owner.Close();
     }
 }
+
+// A published name read while the display folder was open to others lets another user make an
+// object of that name in the shared-memory directory once a later start elsewhere removed the killed
+// owner's segment; the next owner on the display removed it by the name alone, as the superuser
+// whatever its owner.
+TEST_F(SharedNameBufferTest, AnotherUsersObjectAtAStalePublishedNameIsLeftAlone) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser can run a process of another user";
+    }
+    char token[33];
+    std::snprintf(token, sizeof token, "%032x", static_cast<unsigned>(::getpid()) + 1U);
+    const std::string theirs = "/verrant-" + std::to_string(::getuid()) + "-BASNEVFILENAME-" + token;
+    std::ofstream(CSharedNameBuffer::PublishedNamePath("BASNEVFILENAME")) << theirs;
+    ASSERT_EQ(testsupport::RunInChildAsUser([&] {
+                  const int fd = ::shm_open(theirs.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+                  return fd >= 0 && ::close(fd) == 0 ? 0 : 1;
+              }),
+              0);
+    CSharedNameBuffer owner;
+    EXPECT_TRUE(owner.Create());
+    struct stat info {};
+    EXPECT_EQ(::lstat(("/dev/shm" + theirs).c_str(), &info), 0);
+    EXPECT_NE(info.st_uid, ::getuid());
+    owner.Close();
+    ::shm_unlink(theirs.c_str());
+}
