@@ -4,7 +4,6 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
-#include <utility>
 
 namespace platform {
 
@@ -79,7 +78,10 @@ void FirstLineKeeper::Attach(QLineEdit& edit) {
     }
     auto* keeper = new FirstLineKeeper(edit);
     // textEdited comes just before textChanged, and only for the user's changes.
-    connect(&edit, &QLineEdit::textEdited, keeper, [keeper] { keeper->edited_ = true; });
+    connect(&edit, &QLineEdit::textEdited, keeper, [keeper](const QString& text) {
+        keeper->edited_ = true;
+        keeper->editedText_ = text;
+    });
     connect(&edit, &QLineEdit::textChanged, keeper, [keeper] { keeper->OnTextChanged(); });
     // A change tells its new selection only after its textChanged, so until then the one
     // remembered is the selection the change replaced; a drop first moves the caret to where
@@ -90,7 +92,7 @@ void FirstLineKeeper::Attach(QLineEdit& edit) {
 
 QString FirstLineKeeper::KeptText(const QLineEdit& edit, const QString& text, qsizetype caret) {
     const FirstLineKeeper* keeper = Of(edit);
-    if (!keeper || keeper->keeping_ || text == keeper->previous_ || !keeper->IsUsersChange()) {
+    if (!keeper || keeper->keeping_ || text == keeper->previous_ || !keeper->IsUsersChange(text)) {
         return text;
     }
     const std::optional<Kept> kept = keeper->KeptOf(text, caret);
@@ -120,7 +122,8 @@ void FirstLineKeeper::OnSelectionMoved() {
 }
 
 void FirstLineKeeper::OnTextChanged() {
-    const bool byUser = std::exchange(edited_, false);
+    const bool byUser = edited_ && IsUsersChange(edit_.text());
+    edited_ = false;
     if (keeping_) {
         return;
     }
@@ -130,8 +133,13 @@ void FirstLineKeeper::OnTextChanged() {
     Remember();
 }
 
-bool FirstLineKeeper::IsUsersChange() const {
-    return !edit_.isRedoAvailable() && (edited_ || edit_.isUndoAvailable());
+bool FirstLineKeeper::IsUsersChange(const QString& text) const {
+    // A text the program sets while the user's change is told (a field putting back the last
+    // text it could hold, with the edit's signals blocked or not) differs from the one edited.
+    if (edit_.isRedoAvailable()) {
+        return false;
+    }
+    return edited_ ? text == editedText_ : edit_.isUndoAvailable();
 }
 
 void FirstLineKeeper::KeepFirstLine() {
