@@ -179,13 +179,22 @@ std::optional<FirstLineKeeper::Kept> FirstLineKeeper::KeptOf(const QString& ente
     // Not one text put in over the selection (an input method that replaced text around the
     // caret, a validator that rewrote the text): what came in cannot be told from what stayed,
     // and a guess could keep a piece twice. A change that brought no further line end stays; one
-    // that did keeps the text up to its first line end, which may lose what followed but never
-    // holds a piece twice.
+    // that did keeps the text up to its first line end and, when that lies before the caret at
+    // the end of what came in, the text after the caret that ended the text before, as an input
+    // method leaves what followed the text it replaced. Each piece is the changed text's own,
+    // in its order, so none is held twice.
     if (LineEndCount(entered) <= LineEndCount(previous_)) {
         return std::nullopt;
     }
     const qsizetype lineEnd = FirstLineEnd(entered);
-    return Kept{entered.first(lineEnd), lineEnd};
+    QString text = entered.first(lineEnd);
+    if (lineEnd < caret && caret <= entered.size()) {
+        const QStringView followed = QStringView(entered).sliced(caret);
+        if (previous_.endsWith(followed)) {
+            text += followed;
+        }
+    }
+    return Kept{text, lineEnd};
 }
 
 void FirstLineKeeper::Replace(const QString& from, const QString& to) {
