@@ -18,10 +18,12 @@ namespace zapho {
 
 namespace {
 
-// Page files lie beside the index: a name that could lead elsewhere is refused.
+// Page files lie beside the index: a name that could lead elsewhere is refused. Without a
+// slash only ".." itself steps out; two dots inside a name ("a..b.p01", the page of
+// an analysis file "a..b.slo") name a file beside it.
 bool IsPlainPageName(const CString& name) {
     const std::string& text = name.str();
-    return !text.empty() && text.find('/') == std::string::npos && text.find("..") == std::string::npos;
+    return !text.empty() && text != ".." && text.find('/') == std::string::npos;
 }
 
 bool IsBlankLine(const std::string& line) {

@@ -129,6 +129,15 @@ TEST_F(PlotReaderTest, RefusedIndexes) {
               platform::Utf8(u8"ﾌｧｲﾙを開く際にｴﾗｰが発生しました(ｴﾗｰ番号2)\n ") + Path("gone.p01"));
 }
 
+// The analysis program names the page after its analysis file, whose name may hold two dots
+// ("a..b.slo" gives "a..b.p01"): that page beside the index opens, as a name with a folder
+// step in it is still refused above.
+TEST_F(PlotReaderTest, APageNamedWithTwoDotsInsideItsNameOpens) {
+    dir_.Write("a..b.p01", "L0,0,10,10");
+    ASSERT_TRUE(Open("a..b.p01 2970 2100 0.1 8\n")) << sink_.LastMessageUtf8();
+    EXPECT_EQ(Page().m_items.size(), 1u);
+}
+
 // A damaged page or index line is named and left out; the other pages open.
 TEST_F(PlotReaderTest, DamagedPartsAreReportedAndTheOtherPagesOpen) {
     struct Case {

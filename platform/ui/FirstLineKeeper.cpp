@@ -4,7 +4,6 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
-#include <utility>
 
 namespace platform {
 
@@ -79,7 +78,10 @@ void FirstLineKeeper::Attach(QLineEdit& edit) {
     }
     auto* keeper = new FirstLineKeeper(edit);
     // textEdited comes just before textChanged, and only for the user's changes.
-    connect(&edit, &QLineEdit::textEdited, keeper, [keeper] { keeper->edited_ = true; });
+    connect(&edit, &QLineEdit::textEdited, keeper, [keeper](const QString& text) {
+        keeper->edited_ = true;
+        keeper->editedText_ = text;
+    });
     connect(&edit, &QLineEdit::textChanged, keeper, [keeper] { keeper->OnTextChanged(); });
     // A change tells its new selection only after its textChanged, so until then the one
     // remembered is the selection the change replaced; a drop first moves the caret to where
@@ -90,7 +92,7 @@ void FirstLineKeeper::Attach(QLineEdit& edit) {
 
 QString FirstLineKeeper::KeptText(const QLineEdit& edit, const QString& text, qsizetype caret) {
     const FirstLineKeeper* keeper = Of(edit);
-    if (!keeper || keeper->keeping_ || text == keeper->previous_ || !keeper->IsUsersChange()) {
+    if (!keeper || keeper->keeping_ || text == keeper->previous_ || !keeper->IsUsersChange(text)) {
         return text;
     }
     const std::optional<Kept> kept = keeper->KeptOf(text, caret);
@@ -120,7 +122,8 @@ void FirstLineKeeper::OnSelectionMoved() {
 }
 
 void FirstLineKeeper::OnTextChanged() {
-    const bool byUser = std::exchange(edited_, false);
+    const bool byUser = edited_ && IsUsersChange(edit_.text());
+    edited_ = false;
     if (keeping_) {
         return;
     }
@@ -130,8 +133,13 @@ void FirstLineKeeper::OnTextChanged() {
     Remember();
 }
 
-bool FirstLineKeeper::IsUsersChange() const {
-    return !edit_.isRedoAvailable() && (edited_ || edit_.isUndoAvailable());
+bool FirstLineKeeper::IsUsersChange(const QString& text) const {
+    // A text the program sets while the user's change is told (a field putting back the last
+    // text it could hold, with the edit's signals blocked or not) differs from the one edited.
+    if (edit_.isRedoAvailable()) {
+        return false;
+    }
+    return edited_ ? text == editedText_ : edit_.isUndoAvailable();
 }
 
 void FirstLineKeeper::KeepFirstLine() {
@@ -171,13 +179,22 @@ std::optional<FirstLineKeeper::Kept> FirstLineKeeper::KeptOf(const QString& ente
     // Not one text put in over the selection (an input method that replaced text around the
     // caret, a validator that rewrote the text): what came in cannot be told from what stayed,
     // and a guess could keep a piece twice. A change that brought no further line end stays; one
-    // that did keeps the text up to its first line end, which may lose what followed but never
-    // holds a piece twice.
+    // that did keeps the text up to its first line end and, when that lies before the caret at
+    // the end of what came in, the text after the caret that ended the text before, as an input
+    // method leaves what followed the text it replaced. Each piece is the changed text's own,
+    // in its order, so none is held twice.
     if (LineEndCount(entered) <= LineEndCount(previous_)) {
         return std::nullopt;
     }
     const qsizetype lineEnd = FirstLineEnd(entered);
-    return Kept{entered.first(lineEnd), lineEnd};
+    QString text = entered.first(lineEnd);
+    if (lineEnd < caret && caret <= entered.size()) {
+        const QStringView followed = QStringView(entered).sliced(caret);
+        if (previous_.endsWith(followed)) {
+            text += followed;
+        }
+    }
+    return Kept{text, lineEnd};
 }
 
 void FirstLineKeeper::Replace(const QString& from, const QString& to) {

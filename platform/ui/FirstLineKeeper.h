@@ -54,9 +54,10 @@ private:
     void Remember();
     void OnSelectionMoved();
     void OnTextChanged();
-    // Whether the change under way is one the keeper cuts: the user's (told by textEdited, or
-    // before that by the step it left to undo, where a set text leaves none), not Undo or Redo.
-    bool IsUsersChange() const;
+    // Whether `text`, the edit's text under way, is one the keeper cuts: the user's change (the
+    // text textEdited told, or before that one the change left a step to undo for, where a set
+    // text leaves none), not Undo or Redo.
+    bool IsUsersChange(const QString& text) const;
     void KeepFirstLine();
     // The text to keep in place of `entered` with the caret at `caret`; nothing when the change
     // put in no line end.
@@ -70,6 +71,7 @@ private:
     qsizetype selectionStart_ = 0;
     qsizetype selectionEnd_ = 0;
     bool edited_ = false; // the change being told is the user's
+    QString editedText_;  // the text the user's change left
     bool keeping_ = false;
 };
 

@@ -183,6 +183,20 @@ TEST_F(TableDialogTest, APastedTextWhoseFirstLineFitsGoesInUpToItsLineEnd) {
     EXPECT_EQ(points_[0]->Name(), CString("P1-A"));
 }
 
+// A stored point name with a line end is the program's text: a paste whose first line the name
+// cannot hold is refused and the name put back whole, not cut as if the user had pasted it.
+TEST_F(TableDialogTest, ARefusedPasteOverAStoredNameWithALineEndPutsTheWholeNameBack) {
+    dates_ = {{2006, 4, 1, 10, 0}};
+    AddPoint(0, "P1\nQ2");
+    auto table = Open(CGridDlg1::kTwoDimensional);
+    quilmo::CEditTitle* name = table->NameEdit(0);
+    name->setFocus();
+    name->selectAll();
+    QGuiApplication::clipboard()->setText(platform::ToQString(u8"計測点ＡＢＣＤＥＦ\nA"));
+    CtrlKey(name, Qt::Key_V);
+    EXPECT_EQ(Name(*table, 0), "P1\nQ2");
+}
+
 TEST_F(TableDialogTest, OkStandsLeftOfCancelAtTheTablesRightEdge) {
     for (int kind : {CGridDlg1::kTwoDimensional, CGridDlg1::kThreeDimensional}) {
         auto table = Open(kind);

@@ -87,6 +87,25 @@ TEST(SingleLineEditTest, APasteOrAnInputMethodsTextKeepsTheTextAroundTheSelectio
     }
 }
 
+// An input method may replace what stands before the caret with its text, as a conversion
+// of the last character typed does: the text after the caret stays, and one Undo takes the
+// text back.
+TEST(SingleLineEditTest, AnInputMethodsTextReplacingTheCharacterBeforeTheCaretKeepsTheTextAfterIt) {
+    testsupport::TestApplication();
+    QLineEdit edit;
+    edit.show();
+    ASSERT_TRUE(testsupport::MakeActiveWindow(edit));
+    edit.setFocus();
+    const PutIn replacingTheCharacterBefore = [](QLineEdit& target, const QString& text) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text, -1, 1);
+        QApplication::sendEvent(&target, &commit);
+    };
+    ExpectPasteKeepsItsFirstLine(edit, {u8"abcd", 2, 0, u8"x\ny", u8"axcd"}, replacingTheCharacterBefore);
+    ExpectPasteKeepsItsFirstLine(edit, {u8"斜面B", 2, 0, u8"Ａ\r\nＢ", u8"斜ＡB"},
+                                 replacingTheCharacterBefore);
+}
+
 // A drop first puts the caret where it lands, leaving the selection: the text dropped at the
 // start goes in before the whole text, never in place of the selection, and is kept once.
 TEST(SingleLineEditTest, ADropKeepsItsFirstLineWhereItLandsBeforeTheWholeText) {
