@@ -1,5 +1,6 @@
 #include "common/process/RuntimeDirectory.h"
 
+#include "common/process/FolderEntries.h"
 #include "common/process/UniqueFd.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/DiskNames.h"
@@ -8,43 +9,20 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace process {
 
 namespace {
-
-// The names in the folder, "." and ".." aside.
-std::vector<std::string> EntryNames(int folder) {
-    std::vector<std::string> names;
-    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* listing = listed < 0 ? nullptr : ::fdopendir(listed);
-    if (listing == nullptr) {
-        if (listed >= 0) {
-            ::close(listed);
-        }
-        return names;
-    }
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") {
-            names.push_back(name);
-        }
-    }
-    ::closedir(listing);
-    return names;
-}
 
 // What another user left in the folder while it was open (a lock file, a directory at one of our
 // names) would keep our programs from their names. Once the folder is closed nobody else can put
 // anything in it, so it goes: each entry by its name in the held folder, a link itself and never
 // what it names, a directory only when empty (one with contents is passed by).
 void RemoveOtherUsersEntries(int folder) {
-    for (const std::string& name : EntryNames(folder)) {
+    for (const std::string& name : FolderEntryNames(folder)) {
         struct stat info {};
         if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && info.st_uid != ::getuid()) {
             ::unlinkat(folder, name.c_str(), S_ISDIR(info.st_mode) ? AT_REMOVEDIR : 0);

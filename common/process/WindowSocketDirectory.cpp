@@ -1,12 +1,12 @@
 #include "common/process/WindowSocketDirectory.h"
 
+#include "common/process/FolderEntries.h"
 #include "common/process/RuntimeDirectory.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -109,21 +109,12 @@ void WindowSocketDirectory::RemoveIfStill(const std::string& entry, ino_t inode)
 
 std::vector<WindowSocketEntry> WindowSocketDirectory::List(const std::string& className) const {
     std::vector<WindowSocketEntry> entries;
-    const int listed = IsOpen() ? ::openat(fd_.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
-    DIR* listing = listed < 0 ? nullptr : ::fdopendir(listed);
-    if (listing == nullptr) {
-        if (listed >= 0) {
-            ::close(listed);
-        }
-        return entries;
-    }
-    std::string prefix = Prefix(className);
-    while (const dirent* entry = ::readdir(listing)) {
-        if (pid_t pid = EntryPid(entry->d_name, prefix); pid != 0) {
-            entries.push_back({entry->d_name, pid});
+    const std::string prefix = Prefix(className);
+    for (const std::string& name : FolderEntryNames(fd_.Get())) {
+        if (pid_t pid = EntryPid(name, prefix); pid != 0) {
+            entries.push_back({name, pid});
         }
     }
-    ::closedir(listing);
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.pid < b.pid; });
     return entries;
 }

@@ -119,8 +119,7 @@ void CSystemSettingDlg::OnOK() {
     if (!IsAcceptableName(name)) {
         return;
     }
-    const std::string onDisk =
-        name == m_strTitleFile && !titleFile_.empty() ? titleFile_ : platform::DiskName(name.str());
+    const std::string onDisk = platform::FieldDiskName(name.str(), m_strTitleFile.str(), titleFile_);
     if (!platform::IsReadableFileOnDisk(onDisk.c_str()) &&
         AfxMessageBox(u8"指定ﾌｧｲﾙが見つかりません。\n新規に作成してもよろしいですか？",
                       MB_YESNO | MB_ICONQUESTION) != IDYES) {
@@ -139,7 +138,7 @@ void CSystemSettingDlg::OnBrowse() {
     CString current;
     GetDlgItemText(kFile, current);
     // The shown text of a list CP932 cannot hold names another folder: the browse starts elsewhere.
-    if (current == m_strTitleFile && !platform::SuiteName(titleFile_)) {
+    if (platform::FieldShowsUnholdableName(current.str(), m_strTitleFile.str(), titleFile_)) {
         current.Empty();
     }
     const CString filter(u8"文字列一覧ﾌｧｲﾙ (*.idx) |*.idx||");

@@ -72,6 +72,14 @@ std::optional<std::string> StoredName(const std::string& diskName, std::string_v
     return SuiteName(diskName);
 }
 
+std::string FieldDiskName(std::string_view text, std::string_view shown, const std::string& diskName) {
+    return text == shown && !diskName.empty() ? diskName : DiskName(text);
+}
+
+bool FieldShowsUnholdableName(std::string_view text, std::string_view shown, const std::string& diskName) {
+    return text == shown && !SuiteName(diskName);
+}
+
 std::string UnholdableNameMessage(std::string_view diskName) {
     const auto holdable = [](std::string_view name) { return SuiteName(name).has_value(); };
     // A name SuiteName refuses always has such a part; the file's name stands in otherwise.
@@ -163,8 +171,7 @@ bool IsWritableFileOnDisk(const char* diskName) {
 }
 
 bool IsWritableDirectory(const char* cp932Path) {
-    return EntryAt(cp932Path) == DiskEntry::Directory &&
-           ::access(DiskName(cp932Path).c_str(), W_OK | X_OK) == 0;
+    return DirectoryWriteError(cp932Path) == 0;
 }
 
 int DirectoryWriteError(const char* cp932Path) {

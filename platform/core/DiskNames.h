@@ -27,6 +27,13 @@ std::optional<std::string> SuiteName(std::string_view diskName);
 // would be another file).
 std::optional<std::string> StoredName(const std::string& diskName, std::string_view keptText);
 
+// A path field given the text `shown` for the name on disk `diskName` (a name the system gave,
+// shown as far as CP932 holds it): the name on disk its text stands for. While the field still
+// shows that text it is diskName; a text the user gave is its own name on disk.
+std::string FieldDiskName(std::string_view text, std::string_view shown, const std::string& diskName);
+// Whether such a field still shows a name CP932 cannot hold: its text then names another file.
+bool FieldShowsUnholdableName(std::string_view text, std::string_view shown, const std::string& diskName);
+
 // The message for a name on disk that SuiteName refuses: the first folder CP932 cannot hold
 // ("<folder>\nﾌｫﾙﾀﾞ名に使用できない文字が含まれています"), else the file's name ("...ﾌｧｲﾙ名..."),
 // each shown as far as CP932 holds it. Every refusal of such a name (command line, file

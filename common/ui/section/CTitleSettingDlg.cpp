@@ -93,7 +93,7 @@ void CTitleSettingDlg::OnBrowse() {
     CString path;
     GetDlgItemText(kPath, path);
     // The shown text of a list CP932 cannot hold names another folder: the browse starts elsewhere.
-    if (path == m_strPath && !platform::SuiteName(titleFile_)) {
+    if (platform::FieldShowsUnholdableName(path.str(), m_strPath.str(), titleFile_)) {
         path.Empty();
     }
     const CString filter(kTitleFilter);
@@ -141,8 +141,7 @@ void CTitleSettingDlg::OnOK() {
         }
         return;
     }
-    const std::string onDisk =
-        path == m_strPath && !titleFile_.empty() ? titleFile_ : platform::DiskName(path.str());
+    const std::string onDisk = platform::FieldDiskName(path.str(), m_strPath.str(), titleFile_);
     if (!Readable(onDisk) && AfxMessageBox(u8"指定ﾌｧｲﾙが見つかりません。\n新規に作成してもよろしいですか？",
                                            MB_YESNO | MB_ICONQUESTION) != IDYES) {
         return;
