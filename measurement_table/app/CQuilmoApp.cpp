@@ -3,14 +3,12 @@
 #include "measurement_table/app/CGridDlg1.h"
 #include "measurement_table/app/CInputMethodDlg.h"
 #include "measurement_table/app/TableInputWindowClass.h"
-#include "platform/core/CodePage.h"
 #include "platform/core/DiskNames.h"
 #include "platform/core/MessageSink.h"
 
 #include "common/process/RuntimeDirectory.h"
 #include "common/process/WindowClassClient.h"
 
-#include <cstring>
 #include <unistd.h>
 
 namespace quilmo {
@@ -28,7 +26,7 @@ CString FolderOf(const CString& fullPath) {
 }
 
 CString RefusalMessage(const CString& name, const char8_t* what, int error) {
-    return name + "\n" + CString(what) + " (" + CString(platform::Utf8ToCp932(std::strerror(error))) + ")";
+    return name + "\n" + CString(what) + " (" + CString(process::ErrorText(error)) + ")";
 }
 
 // A file to be made is written under its name at OK, and the name cannot be changed in the

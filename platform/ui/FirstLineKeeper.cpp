@@ -134,20 +134,17 @@ void FirstLineKeeper::OnTextChanged() {
 }
 
 bool FirstLineKeeper::IsUsersChange(const QString& text) const {
-    // A text the program sets while the user's change is told (a field putting back the last
-    // text it could hold, with the edit's signals blocked or not) differs from the one edited.
+    // Undo and Redo go back to a text the edit held, a text the program set among them: it stays
+    // whole. Every other change empties what Redo could bring back.
     if (edit_.isRedoAvailable()) {
         return false;
     }
+    // A text the program sets while the user's change is told (a field putting back the last
+    // text it could hold, with the edit's signals blocked or not) differs from the one edited.
     return edited_ ? text == editedText_ : edit_.isUndoAvailable();
 }
 
 void FirstLineKeeper::KeepFirstLine() {
-    // Undo and Redo go back to a text the edit held, a text the program set among them: it stays
-    // whole. Every other change empties what Redo could bring back.
-    if (edit_.isRedoAvailable()) {
-        return;
-    }
     const QString entered = edit_.text();
     const std::optional<Kept> kept = KeptOf(entered, edit_.cursorPosition());
     if (!kept || kept->text == entered) {
