@@ -7,8 +7,8 @@
 
 #include "analysis/core/CBlockDoc.h"
 #include "analysis/core/CVerrant.h"
+#include "common/records/TextHelpers.h"
 #include "common/section/BoundaryRows.h"
-#include "platform/core/CodePage.h"
 #include "platform/core/MapEntries.h"
 #include "platform/ui/QtText.h"
 
@@ -56,11 +56,6 @@ CString BoundaryText(const CNode& point) {
         text += " *";
     }
     return text;
-}
-
-// Cuts a CP932 text to at most bytes, never inside a double-byte character.
-CString CutToBytes(const CString& text, int bytes) {
-    return text.Left(static_cast<int>(platform::Cp932SafeCut(text.str(), static_cast<std::size_t>(bytes))));
 }
 
 } // namespace
@@ -552,7 +547,7 @@ void SlipLineTreeDlg::RenameSlipLine(int key, const CString& typed) {
         AfxMessageBox(u8"ﾀｲﾄﾙ変更できません!!");
         return;
     }
-    CString title = CutToBytes(typed, kTitleBytes);
+    CString title = CutToWidth(typed, kTitleBytes);
     title.TrimRight();
     CString prefix;
     prefix.Format("(%d)", line->number);

@@ -1,6 +1,6 @@
 #include "list_viewer/core/DrawPlan.h"
 
-#include "platform/core/CodePage.h"
+#include "common/records/TextHelpers.h"
 
 #include <algorithm>
 
@@ -15,10 +15,6 @@ int PageHolding(const CLineIndex& index, int fromPage, int line) {
         }
     }
     return -1;
-}
-
-CString CutAtCharacter(const CString& text, int limit) {
-    return text.Left(static_cast<int>(platform::Cp932SafeCut(text.str(), static_cast<std::size_t>(limit))));
 }
 
 } // namespace
@@ -80,7 +76,7 @@ DrawRange ComputeDrawRange(int clipTop, int clipBottom, int scrollY, int topLine
 CString FormatPageText(int currentPage, int pageCount, const CString& listPath) {
     CString text;
     text.Format(u8" ﾍﾟｰｼﾞ %d(%d)  ﾌｧｲﾙ %s", currentPage + 1, pageCount, listPath.GetString());
-    return CutAtCharacter(text, 78);
+    return CutToWidth(text, 78);
 }
 
 CString FormatPageStatus(long page) {
