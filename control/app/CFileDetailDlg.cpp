@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,6 +42,20 @@ protected:
             setColumnWidth(basnev::kModifiedColumn, width - width * 3 / 10 - width * 4 / 10);
         }
         return QTreeWidget::viewportEvent(event);
+    }
+};
+
+// The directory list goes into the folder Enter is pressed on, as a double click does; the key
+// stays there, where a list passes it on and the dialog would press OK with it.
+class DirectoryListWidget : public QListWidget {
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
+            emit itemActivated(currentItem());
+            event->accept();
+            return;
+        }
+        QListWidget::keyPressEvent(event);
     }
 };
 
@@ -94,7 +109,7 @@ void CFileDetailDlg::CreateControls() {
     directory->setFrame(false);
     directory->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(AddControl(kCurrentDirectoryId, directory), 1, 1);
-    auto* directories = new QListWidget;
+    auto* directories = new DirectoryListWidget;
     layout->addWidget(AddControl(kDirectoryListId, directories), 2, 0);
     auto* list = new ProportionalColumnsList;
     layout->addWidget(AddControl(kListId, list), 2, 1);

@@ -257,8 +257,9 @@ TEST_F(FileDetailDlgTest, TheDirectoryListGoesDownAndTheChosenFileComesFromThere
     WriteAnalysisDirectory();
     std::filesystem::create_directory(DataFile("sub"));
     WriteDataFile("sub/s.slo", TitleLine("below", "TORVAN002"), LocalTime(2021, 1, 1, 0, 0));
-    basnev::CFileDetailDlg dialog(kAnalysisKind, "", data_.Path().string(), nullptr);
-    const int result = RunModal(dialog, [&dialog] {
+    // The name box holds a file that OK would take at once.
+    basnev::CFileDetailDlg dialog(kAnalysisKind, "a.slo", data_.Path().string(), nullptr);
+    const int result = RunModal(dialog, [this, &dialog] {
         auto* directories =
             qobject_cast<QListWidget*>(dialog.GetDlgItemWidget(basnev::CFileDetailDlg::kDirectoryListId));
         const QList<QListWidgetItem*> found = directories->findItems("sub", Qt::MatchEndsWith);
@@ -267,6 +268,15 @@ TEST_F(FileDetailDlgTest, TheDirectoryListGoesDownAndTheChosenFileComesFromThere
         const QPoint at = directories->visualItemRect(found.front()).center();
         QTest::mouseClick(directories->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(directories->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(Column(dialog, 0), Texts{"s.slo"});
+        // By keyboard: Enter on a folder goes up or down into it and chooses nothing yet.
+        directories->setCurrentRow(directories->count() - 2);
+        QTest::keyClick(directories, Qt::Key_Return);
+        ASSERT_TRUE(dialog.Dialog()->isVisible());
+        EXPECT_EQ(std::string(dialog.GetCurrentDirectory().str()), data_.Path().string() + "/");
+        directories->setCurrentItem(directories->findItems("sub", Qt::MatchEndsWith).front());
+        QTest::keyClick(directories, Qt::Key_Return);
+        ASSERT_TRUE(dialog.Dialog()->isVisible());
         EXPECT_EQ(Column(dialog, 0), Texts{"s.slo"});
         QTreeWidget* list = List(dialog);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, 0));
